@@ -1,0 +1,185 @@
+#include "frame/core/convnum.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+#include <system_error>
+
+#include "frame/core/numfmt.h"
+
+namespace frame {
+
+namespace {
+
+void replaceall(std::string& s, std::string_view from, std::string_view to) {
+  if (from.empty() || from == to) return;
+  std::size_t pos = 0;
+  while ((pos = s.find(from, pos)) != std::string::npos) {
+    s.replace(pos, from.size(), to);
+    pos += to.size();
+  }
+}
+
+bool isdigit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads a plain decimal number ("-12.5E-3") that must make up all of `s`;
+// false when it is no such number. Never accepts inf, nan or hexadecimal.
+bool parseplain(std::string_view s, double& out) {
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < s.size() && isdigit(s[i])) ++i, ++digits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && isdigit(s[i])) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  bool negexp = false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) negexp = s[j++] == '-';
+    if (j < s.size() && isdigit(s[j])) {
+      while (j < s.size() && isdigit(s[j])) ++j;
+      i = j;
+    } else {
+      return false;
+    }
+  }
+  if (i != s.size()) return false;
+  std::string_view body = s;
+  if (!body.empty() && body[0] == '+') body.remove_prefix(1);
+  double v = 0;
+  auto res = std::from_chars(body.data(), body.data() + body.size(), v);
+  if (res.ec == std::errc::result_out_of_range) {
+    if (!negexp) return false;  // too large for any number
+    v = 0.0;                    // so small it is zero
+  } else if (res.ec != std::errc() || res.ptr != body.data() + body.size()) {
+    return false;
+  }
+  out = v;
+  return true;
+}
+
+num::single tosingle(double v) {
+  if (!(std::fabs(v) < 0x1.ffffffp+127)) throw inputmismatch();
+  return static_cast<num::single>(v);
+}
+
+// The leading number of a text on a decimal-point system.
+num::single readleading(std::string_view text) {
+  std::string s;
+  for (char c : text) {
+    if (c != ' ' && c != '\t' && c != '\n') s += c;
+  }
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < s.size() && isdigit(s[i])) ++i, ++digits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && isdigit(s[i])) ++i, ++digits;
+  }
+  if (digits == 0) throw inputmismatch();
+  std::size_t end = i;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+    if (j < s.size() && isdigit(s[j])) {
+      while (j < s.size() && isdigit(s[j])) ++j;
+      end = j;
+    }
+  }
+  double v = 0;
+  if (!parseplain(std::string_view(s).substr(0, end), v)) throw inputmismatch();
+  return tosingle(v);
+}
+
+bool isspaceutf8(std::string_view s, std::size_t i, std::size_t& len) {
+  if (s[i] == ' ' || s[i] == '\t') {
+    len = 1;
+    return true;
+  }
+  // no-break space U+00A0 and narrow no-break space U+202F, the group
+  // separators of many locales
+  if (s.substr(i, 2) == "\xC2\xA0") {
+    len = 2;
+    return true;
+  }
+  if (s.substr(i, 3) == "\xE2\x80\xAF") {
+    len = 3;
+    return true;
+  }
+  return false;
+}
+
+// The whole text as a number in the user's settings (a comma system).
+num::single readsystem(std::string_view text, const numberlocale& loc) {
+  std::string_view s = text;
+  std::size_t len = 0;
+  while (!s.empty() && isspaceutf8(s, 0, len)) s.remove_prefix(len);
+  while (!s.empty()) {
+    bool trailing = false;
+    for (std::size_t k : {std::size_t{1}, std::size_t{2}, std::size_t{3}}) {
+      if (s.size() >= k && isspaceutf8(s, s.size() - k, len) && len == k) {
+        s.remove_suffix(k);
+        trailing = true;
+        break;
+      }
+    }
+    if (!trailing) break;
+  }
+  const bool groupisspace = !loc.group.empty() && isspaceutf8(loc.group, 0, len);
+  std::string plain;
+  bool seendecimal = false;
+  bool seenexponent = false;
+  for (std::size_t i = 0; i < s.size();) {
+    if (!seendecimal && !seenexponent && !loc.decimal.empty() && s.substr(i, loc.decimal.size()) == loc.decimal) {
+      plain += '.';
+      seendecimal = true;
+      i += loc.decimal.size();
+      continue;
+    }
+    if (!seendecimal && !seenexponent && !loc.group.empty() && loc.group != loc.decimal &&
+        s.substr(i, loc.group.size()) == loc.group && !plain.empty() && isdigit(plain.back())) {
+      i += loc.group.size();
+      continue;
+    }
+    if (groupisspace && !seendecimal && !seenexponent && isspaceutf8(s, i, len) && !plain.empty() &&
+        isdigit(plain.back())) {
+      i += len;
+      continue;
+    }
+    if (s[i] == 'e' || s[i] == 'E') seenexponent = true;
+    plain += s[i];
+    ++i;
+  }
+  double v = 0;
+  if (!parseplain(plain, v)) throw inputmismatch();
+  return tosingle(v);
+}
+
+}  // namespace
+
+num::single convnum(std::string& text, std::int16_t decimalcomma) {
+  const std::size_t first = text.find_first_not_of(' ');
+  text.erase(0, first == std::string::npos ? text.size() : first);
+  const numberlocale& loc = currentnumberlocale();
+  if (decimalcomma != 0) {
+    const std::string sep = loc.decimal == "." ? std::string(",") : loc.decimal;
+    replaceall(text, ".", sep);
+    replaceall(text, ",", sep);
+    numberlocale effective = loc;
+    effective.decimal = sep;
+    return readsystem(text, effective);
+  }
+  replaceall(text, ",", ".");
+  return readleading(text);
+}
+
+void checkdecsep(appstate& state) {
+  const std::string probe = fmt(1.1, "0.0");
+  const int c = probe.compare("1.1");
+  state.decimalcomma = static_cast<std::int16_t>(c == 0 ? 0 : (c < 0 ? -1 : 1));
+}
+
+}  // namespace frame

@@ -1,0 +1,204 @@
+#include "frame/core/freelist.h"
+
+#include <charconv>
+#include <stdexcept>
+#include <cmath>
+#include <system_error>
+
+#include "frame/core/numfmt.h"
+
+namespace frame {
+
+readerror::readerror(std::string file, int line, int column, std::string value, std::string problem)
+    : std::runtime_error(file + ", line " + std::to_string(line) + ", column " +
+                         std::to_string(column) + ": " + problem +
+                         (value.empty() ? std::string() : " \"" + value + "\"")),
+      file_(std::move(file)),
+      line_(line),
+      column_(column),
+      value_(std::move(value)) {}
+
+freelistreader::freelistreader(std::string content, std::string name)
+    : content_(std::move(content)), name_(std::move(name)) {
+  if (content_.rfind("\xEF\xBB\xBF", 0) == 0) {
+    pos_ = 3;
+    linestart_ = 3;
+  }
+}
+
+void freelistreader::fail(int line, int column, std::string value, std::string problem) const {
+  if (value.size() > 40) value = value.substr(0, 40) + "...";
+  throw readerror(name_, line, column, std::move(value), std::move(problem));
+}
+
+namespace {
+bool isblank(char c) { return c == ' ' || c == '\t'; }
+bool islineend(char c) { return c == '\r' || c == '\n'; }
+// The DOS end-of-file mark some editors still append.
+bool isfiller(char c) { return isblank(c) || islineend(c) || c == '\x1A'; }
+}  // namespace
+
+void freelistreader::skipspace() {
+  while (pos_ < content_.size() && isfiller(content_[pos_])) {
+    if (content_[pos_] == '\n') {
+      ++line_;
+      linestart_ = pos_ + 1;
+    } else if (content_[pos_] == '\r' &&
+               (pos_ + 1 >= content_.size() || content_[pos_ + 1] != '\n')) {
+      ++line_;
+      linestart_ = pos_ + 1;
+    }
+    ++pos_;
+  }
+}
+
+bool freelistreader::eof() const {
+  for (std::size_t i = pos_; i < content_.size(); ++i) {
+    if (!isfiller(content_[i])) return false;
+  }
+  return true;
+}
+
+// After a value: blanks, then at most one comma or one line end.
+void freelistreader::enddelimiter() {
+  while (pos_ < content_.size() && isblank(content_[pos_])) ++pos_;
+  if (pos_ >= content_.size()) return;
+  if (content_[pos_] == ',') {
+    ++pos_;
+  } else if (content_[pos_] == '\r') {
+    ++pos_;
+    if (pos_ < content_.size() && content_[pos_] == '\n') ++pos_;
+    ++line_;
+    linestart_ = pos_;
+  } else if (content_[pos_] == '\n') {
+    ++pos_;
+    ++line_;
+    linestart_ = pos_;
+  }
+}
+
+std::string freelistreader::text() {
+  skipspace();
+  const int line = line_;
+  const int col = column();
+  if (pos_ >= content_.size()) fail(line, col, "", "the file ends before this value");
+  std::string value;
+  if (content_[pos_] == '"') {
+    ++pos_;
+    while (pos_ < content_.size() && content_[pos_] != '"' && !islineend(content_[pos_])) {
+      value += content_[pos_++];
+    }
+    // The closing quote; blanks after it end the value as a comma does, so a
+    // quoted name may be followed by numbers in columns.
+    if (pos_ < content_.size() && content_[pos_] == '"') ++pos_;
+  } else {
+    while (pos_ < content_.size() && content_[pos_] != ',' && !islineend(content_[pos_])) {
+      value += content_[pos_++];
+    }
+    while (!value.empty() && isblank(value.back())) value.pop_back();
+  }
+  enddelimiter();
+  ++count_;
+  return value;
+}
+
+double freelistreader::number() {
+  skipspace();
+  const int line = line_;
+  const int col = column();
+  if (pos_ >= content_.size()) fail(line, col, "", "the file ends before this number");
+  if (content_[pos_] == '"') {
+    const std::string t = text();
+    fail(line, col, t, "a text where a number was expected:");
+  }
+  const std::size_t start = pos_;
+  while (pos_ < content_.size() && content_[pos_] != ',' && !isblank(content_[pos_]) &&
+         !islineend(content_[pos_])) {
+    ++pos_;
+  }
+  const std::string token = content_.substr(start, pos_ - start);
+  // A plain decimal number only: sign, digits, point, exponent; never inf,
+  // nan or hexadecimal.
+  std::size_t i = 0;
+  if (i < token.size() && (token[i] == '+' || token[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < token.size() && token[i] >= '0' && token[i] <= '9') ++i, ++digits;
+  if (i < token.size() && token[i] == '.') {
+    ++i;
+    while (i < token.size() && token[i] >= '0' && token[i] <= '9') ++i, ++digits;
+  }
+  bool negexp = false;
+  bool exponentok = true;
+  if (i < token.size() && (token[i] == 'e' || token[i] == 'E')) {
+    ++i;
+    if (i < token.size() && (token[i] == '+' || token[i] == '-')) negexp = token[i++] == '-';
+    std::size_t ed = 0;
+    while (i < token.size() && token[i] >= '0' && token[i] <= '9') ++i, ++ed;
+    exponentok = ed > 0;
+  }
+  if (digits == 0 || !exponentok || i != token.size()) {
+    fail(line, col, token, token.empty() ? "an empty value where a number was expected"
+                                         : "not a number:");
+  }
+  std::string_view body(token);
+  if (body[0] == '+') body.remove_prefix(1);
+  double v = 0;
+  const auto res = std::from_chars(body.data(), body.data() + body.size(), v);
+  if (res.ec == std::errc::result_out_of_range) {
+    if (!negexp) fail(line, col, token, "number out of range:");
+    v = 0.0;
+  } else if (res.ec != std::errc() || res.ptr != body.data() + body.size()) {
+    fail(line, col, token, "not a number:");
+  }
+  enddelimiter();
+  ++count_;
+  return v;
+}
+
+float freelistreader::single() {
+  const int line = line_;
+  const int col = column();
+  const double v = number();
+  if (!(std::fabs(v) < 0x1.ffffffp+127)) {
+    fail(line, col, generalform(v, doubledigits), "number too large for its field:");
+  }
+  return static_cast<float>(v);
+}
+
+std::int16_t freelistreader::integer() {
+  const int line = line_;
+  const int col = column();
+  const double v = number();
+  const double r = std::nearbyint(v);
+  if (!(r >= -32768.0 && r <= 32767.0)) {
+    fail(line, col, generalform(v, doubledigits), "whole number out of range:");
+  }
+  return static_cast<std::int16_t>(r);
+}
+
+std::string filesafetext(std::string_view s) {
+  std::string out;
+  for (char c : s) {
+    if (c != '"' && c != '\r' && c != '\n') out += c;
+  }
+  return out;
+}
+
+void freelistwriter::text(std::string_view s) {
+  out_ += '"';
+  out_ += filesafetext(s);
+  out_ += "\"\r\n";
+}
+
+void freelistwriter::number(float v) {
+  if (!std::isfinite(v)) throw std::invalid_argument("a value that is not a number cannot be saved");
+  out_ += filenumber(v) + "\r\n";
+}
+void freelistwriter::number(double v) {
+  if (!std::isfinite(v)) throw std::invalid_argument("a value that is not a number cannot be saved");
+  out_ += filenumber(v) + "\r\n";
+}
+void freelistwriter::number(std::int16_t v) { out_ += filenumber(v) + "\r\n"; }
+void freelistwriter::number(int v) { out_ += filenumber(v) + "\r\n"; }
+
+}  // namespace frame

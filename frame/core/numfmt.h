@@ -1,0 +1,68 @@
+// Number formats: the fixed display patterns of boxes, labels, result rows
+// and reports, and the general number form of case, table and batch files.
+//
+// A pattern is quoted as a literal ("#0.00", "##0", "0.000E+0"). In a pattern
+// "0" is a digit that is always shown and "#" a digit shown only when it is
+// significant: the integer part takes as many digits as the value needs and
+// at least as many as there are "0"s before the point; the fraction has
+// exactly as many digits as there are placeholders after the point (a "#"
+// there drops a trailing zero). "0.000E+0" gives one digit before the point,
+// the letter E, the exponent's sign and its digits without leading zeros;
+// "#.000E+0" shows nothing before the point for a zero value. A value that
+// rounds to zero never shows a minus sign. The point prints as the user's
+// decimal separator.
+//
+// Rounding follows the system formatter this suite was written for: the value
+// is first taken to the significant digits of its type (7 for single, 15 for
+// double) and then rounded half away from zero at the last shown digit, so a
+// single-precision 0.35 in "#0.0" shows 0.4.
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace frame {
+
+// The user's number settings as the platform reports them. The window layer
+// sets them once at start-up; the core only reads them.
+struct numberlocale {
+  std::string decimal = ".";
+  std::string group = ",";
+};
+
+const numberlocale& currentnumberlocale();
+void setnumberlocale(numberlocale loc);
+
+// Significant digits a value carries into formatting and files.
+inline constexpr int singledigits = 7;
+inline constexpr int doubledigits = 15;
+
+std::string fmt(double value, std::string_view pattern, const numberlocale& loc,
+                int significant = doubledigits);
+std::string fmt(double value, std::string_view pattern);
+std::string fmt(float value, std::string_view pattern);
+template <std::integral T>
+std::string fmt(T value, std::string_view pattern) {
+  return fmt(static_cast<double>(value), pattern);
+}
+
+// The shortest decimal text of a value: the fewest digits, up to
+// `maxdigits` significant ones, that give the value back; plain notation
+// ("0.8", "-100", "210000") unless the magnitude needs an exponent
+// ("1.5E-07", "1E+20"), no thousands separators, no leading blank.
+std::string generalform(double value, int maxdigits, std::string_view decimal = ".");
+std::string generalform(float value, std::string_view decimal = ".");
+
+// The file forms: always a decimal point, whatever the locale.
+std::string filenumber(float value);
+std::string filenumber(double value);
+std::string filenumber(std::int16_t value);
+std::string filenumber(int value);
+
+// A number in its shortest form with the user's decimal separator, as the
+// profile lists show the table rows ("HP200x11.5").
+std::string listnumber(float value);
+
+}  // namespace frame

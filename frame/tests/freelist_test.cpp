@@ -1,0 +1,161 @@
+#include "frame/core/freelist.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "frame/core/fileio.h"
+
+namespace {
+
+using frame::freelistreader;
+using frame::readerror;
+
+TEST(FreeList, BlanksCommasAndLineEndsSeparateNumbers) {
+  for (const char* content : {"1 2.5 -3\r\n4\r\n", "1,2.5,-3\n4\n", "1 , 2.5,  -3\r\n\r\n4", "1\n2.5\n-3\n4"}) {
+    freelistreader in(content, "t.dat");
+    EXPECT_EQ(in.number(), 1) << content;
+    EXPECT_EQ(in.number(), 2.5) << content;
+    EXPECT_EQ(in.number(), -3) << content;
+    EXPECT_EQ(in.number(), 4) << content;
+    EXPECT_TRUE(in.eof()) << content;
+  }
+}
+
+TEST(FreeList, QuotedTextKeepsBlanksAndCommas) {
+  freelistreader in("\"S235, JR G2\" 235 16\r\n\"\"\r\nplain text , next\r\n", "t.dat");
+  EXPECT_EQ(in.text(), "S235, JR G2");
+  EXPECT_EQ(in.number(), 235);
+  EXPECT_EQ(in.single(), 16.0f);
+  EXPECT_EQ(in.text(), "");
+  EXPECT_EQ(in.text(), "plain text");
+  EXPECT_EQ(in.text(), "next");
+  EXPECT_TRUE(in.eof());
+}
+
+TEST(FreeList, ByteOrderMarkAndTrailingBlankLines) {
+  freelistreader in("\xEF\xBB\xBF\"Project\"\r\n0.6\r\n\r\n   \r\n\n", "case.hvx");
+  EXPECT_FALSE(in.eof());
+  EXPECT_EQ(in.text(), "Project");
+  EXPECT_EQ(in.single(), 0.6f);
+  EXPECT_TRUE(in.eof());
+}
+
+TEST(FreeList, NumberForms) {
+  freelistreader in(".8\n-.5\n1E-05\n+3\n1.5e+3\n2.5\n3.5\n-2.5\n", "t");
+  EXPECT_EQ(in.number(), 0.8);
+  EXPECT_EQ(in.number(), -0.5);
+  EXPECT_EQ(in.number(), 1e-5);
+  EXPECT_EQ(in.number(), 3);
+  EXPECT_EQ(in.number(), 1500);
+  EXPECT_EQ(in.integer(), 2);  // halves to even
+  EXPECT_EQ(in.integer(), 4);
+  EXPECT_EQ(in.integer(), -2);
+}
+
+struct badcase {
+  const char* content;
+  int line;
+  const char* value;
+};
+
+TEST(FreeList, ReadErrorsNameFilePlaceAndValue) {
+  const badcase cases[] = {
+      {"1\n2\nabc\n", 3, "abc"},     {"1\n\"text\"\n", 2, "text"}, {"1,,2\n", 1, ""},
+      {"inf\n", 1, "inf"},           {"0x10\n", 1, "0x10"},        {"1.5e\n", 1, "1.5e"},
+      {"1e999\n", 1, "1e999"},       {"12abc\n", 1, "12abc"},
+  };
+  for (const auto& c : cases) {
+    freelistreader in(c.content, "bad.dat");
+    try {
+      while (true) in.number();
+    } catch (const readerror& e) {
+      EXPECT_EQ(e.file(), "bad.dat") << c.content;
+      EXPECT_EQ(e.line(), c.line) << c.content;
+      EXPECT_EQ(e.value(), c.value) << c.content;
+      EXPECT_NE(std::string(e.what()).find("bad.dat, line"), std::string::npos);
+    }
+  }
+}
+
+TEST(FreeList, EndOfFileInsideARecord) {
+  freelistreader in("1 2", "short.dat");
+  in.number();
+  in.number();
+  EXPECT_TRUE(in.eof());
+  EXPECT_THROW(in.number(), readerror);
+  EXPECT_THROW(in.text(), readerror);
+}
+
+TEST(FreeList, FieldRanges) {
+  freelistreader in("40000\n1e39\n", "r.dat");
+  EXPECT_THROW(in.integer(), readerror);
+  EXPECT_THROW(in.single(), readerror);
+}
+
+TEST(FreeList, WriterRoundTrip) {
+  frame::freelistwriter w;
+  w.text("Project");
+  w.text("say \"hi\"\r\nnext line");
+  w.number(0.6f);
+  w.number(3000.0);
+  w.number(std::int16_t{-1});
+  w.number(static_cast<double>(0.1f));
+  EXPECT_EQ(w.content(),
+            "\"Project\"\r\n\"say hinext line\"\r\n0.6\r\n3000\r\n-1\r\n0.100000001490116\r\n");
+  freelistreader in(w.content(), "w");
+  EXPECT_EQ(in.text(), "Project");
+  EXPECT_EQ(in.text(), "say hinext line");
+  EXPECT_EQ(in.single(), 0.6f);
+  EXPECT_EQ(in.number(), 3000.0);
+  EXPECT_EQ(in.integer(), -1);
+  // 15 significant digits of a double: the nearest double to that text.
+  EXPECT_EQ(in.number(), 0.100000001490116);
+  EXPECT_TRUE(in.eof());
+  frame::freelistwriter bad;
+  EXPECT_THROW(bad.number(std::numeric_limits<double>::infinity()), std::invalid_argument);
+}
+
+class FileIo : public ::testing::Test {
+ protected:
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("korvel_io_" + std::to_string(::getpid()));
+  void SetUp() override { std::filesystem::create_directories(dir); }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+};
+
+TEST_F(FileIo, MissingEmptyAndOverLongFiles) {
+  try {
+    frame::readfile((dir / "nothere.dat").string());
+    FAIL();
+  } catch (const frame::fileerror& e) {
+    EXPECT_EQ(e.what_kind(), frame::fileerror::kind::notfound);
+  }
+  { std::ofstream((dir / "empty.dat").string()); }
+  EXPECT_EQ(frame::readfile((dir / "empty.dat").string()), "");
+  {
+    std::ofstream big((dir / "big.dat").string(), std::ios::binary);
+    std::string chunk(1 << 20, '1');
+    for (int i = 0; i < 5; ++i) big << chunk;
+  }
+  try {
+    frame::readfile((dir / "big.dat").string());
+    FAIL();
+  } catch (const frame::fileerror& e) {
+    EXPECT_EQ(e.what_kind(), frame::fileerror::kind::toolarge);
+  }
+}
+
+TEST_F(FileIo, AtomicWriteReplacesOrLeavesTheOldFile) {
+  const std::string path = (dir / "case.hvx").string();
+  frame::writefileatomic(path, "old\r\n");
+  frame::writefileatomic(path, "new\r\n");
+  EXPECT_EQ(frame::readfile(path), "new\r\n");
+  // A target that cannot be written leaves nothing behind.
+  EXPECT_THROW(frame::writefileatomic((dir / "nofolder" / "x.hvx").string(), "x"), frame::fileerror);
+  int files = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++files;
+  EXPECT_EQ(files, 1);
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include "frame/core/numfmt.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using frame::fmt;
+
+struct localeguard {
+  frame::numberlocale saved = frame::currentnumberlocale();
+  explicit localeguard(frame::numberlocale loc) { frame::setnumberlocale(std::move(loc)); }
+  ~localeguard() { frame::setnumberlocale(saved); }
+};
+
+const frame::numberlocale pointlocale{".", ","};
+const frame::numberlocale commalocale{",", "."};
+
+struct fmtcase {
+  double value;
+  const char* pattern;
+  const char* expected;
+};
+
+TEST(NumberFormats, PatternsOfTheWindowsAndReports) {
+  localeguard g(pointlocale);
+  const fmtcase cases[] = {
+      {0.6, "#0.00", "0.60"},
+      {20, "#0.0", "20.0"},
+      {-100, "##0.0", "-100.0"},
+      {0.1, "##0.000", "0.100"},
+      {3000, "#00", "3000"},
+      {5, "#00", "05"},
+      {50, "#000", "050"},
+      {235, "#000", "235"},
+      {5, "##0", "5"},
+      {0, "##0", "0"},
+      {0, "#", ""},
+      {0.4, "#", ""},
+      {-0.4, "#", ""},
+      {3, "#", "3"},
+      {0, "#####", ""},
+      {12345.6, "#####", "12346"},
+      {0.5, "###.0", ".5"},
+      {0, "###.0", ".0"},
+      {12.34, "###.0", "12.3"},
+      {5.25, "00.0", "05.3"},
+      {7, "0", "7"},
+      {8.0, "#0", "8"},
+      {112.69, "0.0", "112.7"},
+      {0.515, "0.00", "0.52"},
+      {0.946, "0.000", "0.946"},
+      {999.96, "##0.0", "1000.0"},
+      {123456789, "##0", "123456789"},
+      {0.01, "###0.0", "0.0"},
+      {1.5, "#0.##", "1.5"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fmt(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
+}
+
+TEST(NumberFormats, HalvesRoundAwayFromZeroAtTheDigitsOfTheType) {
+  localeguard g(pointlocale);
+  EXPECT_EQ(fmt(2.5, "0"), "3");
+  EXPECT_EQ(fmt(3.5, "0"), "4");
+  EXPECT_EQ(fmt(-2.5, "0"), "-3");
+  EXPECT_EQ(fmt(0.125, "0.00"), "0.13");
+  // 1.005 is 1.00499999999999989... in binary; to 15 digits it is 1.005.
+  EXPECT_EQ(fmt(1.005, "0.00"), "1.01");
+  // A single 0.35 is 0.3499999940...; its 7 digits are 0.35.
+  EXPECT_EQ(fmt(0.35f, "#0.0"), "0.4");
+  // The same binary value held as a double shows its 15 digits.
+  EXPECT_EQ(fmt(static_cast<double>(0.35f), "#0.0"), "0.3");
+}
+
+TEST(NumberFormats, NoMinusSignForAValueThatRoundsToZero) {
+  localeguard g(pointlocale);
+  EXPECT_EQ(fmt(-0.04, "0.0"), "0.0");
+  EXPECT_EQ(fmt(-0.0, "#0.00"), "0.00");
+  EXPECT_EQ(fmt(-0.004, "0.00"), "0.00");
+  EXPECT_EQ(fmt(-0.05, "0.0"), "-0.1");
+  EXPECT_EQ(fmt(-0.00001, "0.000E+0"), "-1.000E-5");
+}
+
+TEST(NumberFormats, ExponentPatterns) {
+  localeguard g(pointlocale);
+  const fmtcase cases[] = {
+      {210000, "0.000E+0", "2.100E+5"},
+      {1.159e7, "0.000E+0", "1.159E+7"},
+      {9.9996e5, "0.000E+0", "1.000E+6"},  // the carry moves the exponent
+      {9.9994e5, "0.000E+0", "9.999E+5"},
+      {0, "0.000E+0", "0.000E+0"},
+      {0, "#.000E+0", ".000E+0"},
+      {4.05e7, "#.000E+0", "4.050E+7"},
+      {0, "0.00E+0", "0.00E+0"},
+      {1.5e-5, "0.00E+0", "1.50E-5"},
+      {-2.1e5, "0.00E+0", "-2.10E+5"},
+      {0.00012345, "0.000E+0", "1.235E-4"},
+      {1e10, "0.000E+0", "1.000E+10"},
+      {3.0, "#.00E+0", "3.00E+0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fmt(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
+}
+
+TEST(NumberFormats, TheUsersDecimalSeparator) {
+  localeguard g(commalocale);
+  EXPECT_EQ(fmt(32.83, "0.00"), "32,83");
+  EXPECT_EQ(fmt(1.1, "0.0"), "1,1");
+  EXPECT_EQ(fmt(2.1e5, "0.000E+0"), "2,100E+5");
+  EXPECT_EQ(fmt(3000, "#00"), "3000");
+  EXPECT_EQ(frame::listnumber(11.5f), "11,5");
+  // files never follow the locale
+  EXPECT_EQ(frame::filenumber(0.6f), "0.6");
+}
+
+TEST(NumberFormats, UnsupportedPatternIsAProgrammingError) {
+  EXPECT_THROW(fmt(1.0, "0.0 mm"), std::invalid_argument);
+}
+
+TEST(GeneralForm, ShortestTextOfTheStoredValue) {
+  using frame::filenumber;
+  EXPECT_EQ(filenumber(0.6f), "0.6");
+  EXPECT_EQ(filenumber(0.8f), "0.8");
+  EXPECT_EQ(filenumber(0.1f), "0.1");
+  EXPECT_EQ(filenumber(210000.0f), "210000");
+  EXPECT_EQ(filenumber(3000.0), "3000");
+  EXPECT_EQ(filenumber(-100.0), "-100");
+  EXPECT_EQ(filenumber(0.0f), "0");
+  EXPECT_EQ(filenumber(-0.0), "0");
+  EXPECT_EQ(filenumber(1234567.0f), "1234567");
+  EXPECT_EQ(filenumber(12345678.0f), "1.234568E+07");  // 7 digits for a single
+  EXPECT_EQ(filenumber(1e20f), "1E+20");
+  EXPECT_EQ(filenumber(0.00001f), "0.00001");
+  EXPECT_EQ(filenumber(1.5e-7f), "1.5E-07");
+  EXPECT_EQ(filenumber(2809.9264015), "2809.9264015");
+  // A double that holds a typed single keeps all of its stored value.
+  EXPECT_EQ(filenumber(static_cast<double>(0.1f)), "0.100000001490116");
+  EXPECT_EQ(filenumber(1.0 / 3.0), "0.333333333333333");  // 15 digits for a double
+  EXPECT_EQ(filenumber(static_cast<std::int16_t>(-1)), "-1");
+}
+
+}  // namespace
