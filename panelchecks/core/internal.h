@@ -1,0 +1,66 @@
+// Helpers shared by the check procedures (not part of the interface).
+#pragma once
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "frame/core/numerics.h"
+#include "frame/core/numfmt.h"
+#include "panelchecks/core/panelcase.h"
+
+namespace panelchecks::detail {
+
+using num::single;
+
+inline double sq(double x) { return x * x; }
+
+// The panel has two plate fields (nfields of the case is always 2).
+inline constexpr int fields = 2;
+
+// Profile types whose plate strip under the profile is not a plate field:
+// RHS, U and I built up.
+inline bool closedprofile(int type) {
+  return type == profiles::proftypes::rhs || type == profiles::proftypes::u ||
+         type == profiles::proftypes::ibuiltup;
+}
+
+// Runs `body` and names the step in any fault it raises: "what, step".
+// `step` is the sub-step the body reached, updated as it goes.
+template <class F>
+void instep(std::string_view what, F&& body) {
+  const char* step = "";
+  try {
+    body(step);
+  } catch (const num::fault& f) {
+    std::string name(what);
+    if (*step) {
+      name += ", ";
+      name += step;
+    }
+    throw f.at(std::move(name));
+  }
+}
+
+// A result row; the usage factor is formatted in its own precision and
+// compared unrounded. A usage factor that has no finite positive value
+// (notpassed, or a negative value) never shows as a pass: the row is red and
+// says so.
+template <class T>
+ufline makerow(std::string label, std::string terms, T uf, double limit, std::string limittext,
+               bool notpassed = false) {
+  ufline row;
+  row.label = std::move(label);
+  row.terms = std::move(terms);
+  row.limittext = std::move(limittext);
+  if (notpassed || uf < 0) {
+    row.uftext = notpassedtext;
+    row.colour = 4;
+  } else {
+    row.uftext = frame::fmt(uf, "0.00");
+    row.colour = uf > limit ? 4 : 2;
+  }
+  return row;
+}
+
+}  // namespace panelchecks::detail

@@ -1,0 +1,104 @@
+#include "panelchecks/core/showresults.h"
+
+#include "frame/core/numfmt.h"
+
+namespace panelchecks {
+
+namespace {
+
+void printrow(frame::surface& s, const ufline& row) {
+  s.print(row.label + row.terms, true);
+  s.setfontbold(true);
+  s.setforecolor(row.colour);
+  s.print(row.uftext, true);
+  s.setforecolor(0);
+  s.setfontbold(false);
+  s.print(row.limittext, true);
+}
+
+void heading(frame::surface& s, double x, double y, const char* text) {
+  s.moveto(x, y);
+  s.setfontunderline(true);
+  s.setfontbold(true);
+  s.print(text);
+  s.setfontunderline(false);
+  s.setfontbold(false);
+}
+
+// One bold red line; the position stays on it.
+void redline(frame::surface& s, const std::string& text) {
+  s.setfontunderline(false);
+  s.setfontbold(true);
+  s.setforecolor(4);
+  s.print(text);
+  s.setforecolor(0);
+  s.setfontbold(false);
+}
+
+}  // namespace
+
+std::string notmademessage(const calcfault& fault) {
+  const char* what = fault.step >= 5 ? " Stiffener calculation not made - "
+                                     : " Calculation not made - ";
+  return what + fault.reason + " ";
+}
+
+void showresults(frame::surface& s, double& y, double x, std::int16_t mode,
+                 const panelcase& pc) {
+  if (mode == 0) s.cls();
+  heading(s, x, y, "PLATE CONTROL:");
+  y += 1.1;
+  if (pc.fault.step != 0 && pc.fault.step < 5) {
+    // No plate result of these inputs exists; none of other inputs is shown.
+    s.moveto(x, y);
+    redline(s, notmademessage(pc.fault));
+    return;
+  }
+  for (int i = 1; i <= 2; ++i) {
+    s.moveto(x, y);
+    printrow(s, pc.plate.buckrow[i]);
+    y += 1;
+    if (pc.input.p != 0) {
+      s.moveto(x, y);
+      printrow(s, pc.plate.latrow[i]);
+      y += 1;
+    }
+  }
+  y += 0.5;
+  heading(s, x, y, "STIFFENER CONTROL:");
+  y += 1.1;
+  s.moveto(x, y);
+  s.setfontunderline(true);
+  const calcflags& f = pc.flags;
+  if (f.cyerr || f.ctauerr || f.seerr != 0) {
+    redline(s, f.cyerr ? cyerrmessage : f.ctauerr ? ctauerrmessage : seerrmessage);
+    return;
+  }
+  if (pc.fault.step != 0) {
+    redline(s, notmademessage(pc.fault));
+    return;
+  }
+  s.print("Plate induced failure:", true);
+  s.setfontunderline(false);
+  s.print(" se = " + frame::fmt(pc.plind.se, "0.0") + " mm");
+  y += 1;
+  s.moveto(x, y);
+  printrow(s, pc.plindrowp);
+  y += 1;
+  s.moveto(x, y);
+  printrow(s, pc.plindrows);
+  y += 1.2;
+  s.moveto(x, y);
+  s.setfontunderline(true);
+  s.print("Stiffener induced failure:", true);
+  s.setfontunderline(false);
+  s.print(" se = " + frame::fmt(static_cast<float>(pc.stind.se), "0.0") + " mm");
+  y += 1;
+  s.moveto(x, y);
+  printrow(s, pc.stindrows);
+  y += 1;
+  s.moveto(x, y);
+  printrow(s, pc.stindrowp);
+}
+
+}  // namespace panelchecks

@@ -1,0 +1,37 @@
+// The results panel: the plate rows under "PLATE CONTROL:" and the
+// stiffener rows, or why the stiffener check was not made, under
+// "STIFFENER CONTROL:", on any drawing surface (the main window's result
+// picture, the printer page of the report).
+#pragma once
+
+#include <cstdint>
+
+#include "frame/core/surface.h"
+#include "panelchecks/core/panelcase.h"
+
+namespace panelchecks {
+
+// The flag messages that replace the stiffener rows.
+inline constexpr const char* cyerrmessage = " Cy negative root - stiffener calculation not made ";
+inline constexpr const char* ctauerrmessage =
+    " Ctau negative root - stiffener calculation not made ";
+inline constexpr const char* seerrmessage =
+    " Effective plate width se < 0 - stiffener calculation not made ";
+
+// The red line that stands in place of the results when the last
+// recalculation was stopped by a numerical fault: under "PLATE CONTROL:"
+// (and nothing below it) when the fault came before the stiffener check,
+// else under "STIFFENER CONTROL:" below the fresh plate rows.
+std::string notmademessage(const calcfault& fault);
+
+// Draws the panel at column x from line y in the surface's own units (the
+// screen picture counts text lines and character widths); y is advanced
+// line by line and left at the last line drawn. mode 0 clears the surface
+// first (screen); any other value draws onto what is there (printer).
+// Callers: the recalculation and the batch window pass the result picture,
+// y = 0.3, x = 1, mode 0; the report its current line, its left margin and
+// mode 1.
+void showresults(frame::surface& target, double& y, double x, std::int16_t mode,
+                 const panelcase& pc);
+
+}  // namespace panelchecks

@@ -1,0 +1,42 @@
+#include "profiles/core/materials.h"
+
+#include "frame/core/fileio.h"
+
+namespace profiles {
+
+namespace {
+
+void lookup(const frame::mattable& table, double index, double thickness, float& fy) {
+  if (const auto band = frame::bandyield(table, index, thickness)) fy = *band;
+}
+
+}  // namespace
+
+std::vector<std::string> readmatfiles(const frame::appstate& state, frame::mattable& matpl,
+                                      frame::mattable& matst) {
+  std::vector<std::string> messages;
+  for (auto [name, table] : {std::pair{frame::platetablefile, &matpl},
+                             std::pair{frame::stiffenertablefile, &matst}}) {
+    std::string m = frame::readmattable(frame::joinpath(state.apppath, name), *table);
+    if (!m.empty()) messages.push_back(std::move(m));
+  }
+  return messages;
+}
+
+void getfyplate(const frame::mattable& matpl, double index, double t, float& fyp) {
+  lookup(matpl, index, t, fyp);
+}
+
+void getfystiff(const frame::mattable& matst, double index, double tmat, float& fys) {
+  lookup(matst, index, tmat, fys);
+}
+
+std::string calcstiffprop(profilevariant variant, int type, stiffprofile& profile,
+                          sectionprops& props, const frame::mattable& matst, double stiffmat,
+                          float& fys) {
+  std::string name = calcstiffprop(variant, type, profile, props);
+  getfystiff(matst, stiffmat, props.tmat, fys);
+  return name;
+}
+
+}  // namespace profiles
