@@ -17,15 +17,29 @@ single plateconstant(single e) { return sgl(num::pi2 * e / 12 / 0.91); }
 
 }  // namespace
 
+namespace {
+
+// What one run computes for a plate field; written to the records only
+// when both fields are done.
+struct fieldresult {
+  double sigex, sigey, sigj, sigcrsls, ufsls, ufuls;
+  single sigetau, lambdae, sigcruls;
+  // lateral check (p not 0)
+  single sigjmid = 0, pd = 0;
+  double uflat = 0;
+  bool marked = false;     // a negative root of Psiy or Psix
+  bool notpassed = false;  // no finite positive lateral usage factor
+};
+
+}  // namespace
+
 void calcplatebuckl(panelcase& pc, std::vector<std::string>& warnings) {
   const panelinput& in = pc.input;
   const stressdist& d = pc.stress;
-  const double limit = static_cast<double>(in.ufb) * 1.1;
-  const std::string limittext = "  < " + fmt(limit, "0.00");
   const bool lateral = in.p != 0;
   // The span as the distances are kept: lv equals l when it was set to it.
   const single lsingle = sgl(in.l);
-  plateresults out;
+  perfield<fieldresult> out{};
 
   instep("plate buckling", [&](const char*& step) {
     const single c0 = plateconstant(in.e);
@@ -33,6 +47,7 @@ void calcplatebuckl(panelcase& pc, std::vector<std::string>& warnings) {
     const single tauabs = sgl(std::fabs(in.tau));
     for (int i = 1; i <= fields; ++i) {
       step = i == 1 ? "plate field 1" : "plate field 2";
+      fieldresult& r = out[i];
       const double w = d.width[i];
       const double lv = in.lv[i];
       const bool lvisl = in.lv[i] == lsingle;
@@ -59,10 +74,10 @@ void calcplatebuckl(panelcase& pc, std::vector<std::string>& warnings) {
 
       // Elastic buckling stresses.
       const double tw2 = sq(num::div(in.t, w));
-      const double sigex = num::dbl(kx * c0 * tw2);
-      const double sigey = num::dbl(sgl(static_cast<double>(ky) * c0) * tw2);
+      r.sigex = num::dbl(kx * c0 * tw2);
+      r.sigey = num::dbl(sgl(static_cast<double>(ky) * c0) * tw2);
       const single ktau = sgl(5.34 + 4 * sq(num::div(w, lv)));
-      const single sigetau = sgl(sgl(static_cast<double>(c0) * ktau) * tw2);
+      r.sigetau = sgl(sgl(static_cast<double>(c0) * ktau) * tw2);
       const double c = 2 - num::div(w, lv);
 
       // Governing compressive stresses, positive.
@@ -74,97 +89,93 @@ void calcplatebuckl(panelcase& pc, std::vector<std::string>& warnings) {
         sy = d.sigymean[i] <= 0 ? -static_cast<double>(d.sigymean[i]) : 0.0;
       }
       const double t2 = static_cast<double>(tauabs) * tauabs;
-      const double sigj = num::sqrt(sx * sx + sy * sy - sx * sy + 3 * t2);
+      r.sigj = num::sqrt(sx * sx + sy * sy - sx * sy + 3 * t2);
 
       // Reduced slenderness; without compression or shear the plate is not
       // loaded: zero slenderness, the critical stress is fyp.
-      single lambdae = 0;
-      if (sigj != 0) {
-        const double sum = num::pow(num::div(sx, sigex), c) + num::pow(num::div(sy, sigey), c) +
-                           num::pow(sgl(num::div(tauabs, sigetau)), c);
-        const single lam2 = sgl(num::div(fyp, sigj) * num::pow(sum, num::div(1.0, c)));
-        lambdae = sgl(num::sqrt(lam2));
+      r.lambdae = 0;
+      if (r.sigj != 0) {
+        const double sum = num::pow(num::div(sx, r.sigex), c) +
+                           num::pow(num::div(sy, r.sigey), c) +
+                           num::pow(sgl(num::div(tauabs, r.sigetau)), c);
+        const single lam2 = sgl(num::div(fyp, r.sigj) * num::pow(sum, num::div(1.0, c)));
+        r.lambdae = sgl(num::sqrt(lam2));
       }
-      const double l4 = sq(sq(lambdae));
-      const double sigcrsls = num::div(fyp, num::sqrt(l4 + 1));
-      const single sigcruls = sgl(lambdae >= 1 ? num::div(fyp / std::sqrt(2.0), lambdae)
-                                               : num::div(fyp, num::sqrt(l4 + 1)));
-      const double ufsls = sigj != 0 ? num::div(sigj, sigcrsls) : 0.0;
-      const double ufuls = sigj != 0 ? num::div(sigj, sigcruls) : 0.0;
+      const double l4 = sq(sq(r.lambdae));
+      r.sigcrsls = num::div(fyp, num::sqrt(l4 + 1));
+      r.sigcruls = sgl(r.lambdae >= 1 ? num::div(fyp / std::sqrt(2.0), r.lambdae)
+                                      : num::div(fyp, num::sqrt(l4 + 1)));
+      r.ufsls = r.sigj != 0 ? num::div(r.sigj, r.sigcrsls) : 0.0;
+      r.ufuls = r.sigj != 0 ? num::div(r.sigj, r.sigcruls) : 0.0;
 
-      out.sigex[i] = sigex;
-      out.sigey[i] = sigey;
-      out.sigetau[i] = sigetau;
-      out.sigj[i] = sigj;
-      out.lambdae[i] = lambdae;
-      out.sigcrsls[i] = sigcrsls;
-      out.sigcruls[i] = sigcruls;
-      out.ufbucksls[i] = ufsls;
-      out.ufbuckuls[i] = ufuls;
-
-      std::string label = "PL" + std::to_string(i) + ": Buckling - UF = Sigj/Sigcr = ";
-      if (in.uls == 0) {
-        out.buckrow[i] = makerow(std::move(label), fmt(sigj, "0.0") + "/" + fmt(sigcrsls, "0.0") + " = ",
-                                 ufsls, limit, limittext, sigcrsls <= 0);
-      } else {
-        out.buckrow[i] = makerow(std::move(label), fmt(sigj, "0.0") + "/" + fmt(sigcruls, "0.0") + " = ",
-                                 ufuls, limit, limittext, sigcruls <= 0);
-      }
-
-      if (!lateral) {
-        out.uflat[i] = 0;
-        continue;
-      }
+      if (!lateral) continue;
       step = i == 1 ? "lateral pressure, plate field 1" : "lateral pressure, plate field 2";
       const double xm = d.sigxmid[i];
       const double ym = d.sigymean[i];
-      const single sigjmid = sgl(num::sqrt(xm * xm + ym * ym - xm * ym + 3 * t2));
-      const double n = 1 - sq(num::div(sigjmid, fyp));
+      r.sigjmid = sgl(num::sqrt(xm * xm + ym * ym - xm * ym + 3 * t2));
+      const double n = 1 - sq(num::div(r.sigjmid, fyp));
       const double q1 = 0.75 * sq(num::div(xm, fyp)) + 3 * sq(num::div(tauabs, fyp));
       const single q2 = sgl(3 * sq(num::div(tauabs, fyp)) + 0.75 * sq(num::div(ym, fyp)));
-      const std::string field = std::to_string(i);
-      bool marked = false;
       double psiylat = 0, psixlat = 0;
       if (q1 < 1) {
         psiylat = num::div(n, num::sqrt(1 - q1));
       } else {
-        warnings.push_back(" Neg root for plate: " + field + " , ref ch 3.3.5; Psiy ");
-        marked = true;
+        warnings.push_back(" Neg root for plate: " + std::to_string(i) + " , ref ch 3.3.5; Psiy ");
+        r.marked = true;
       }
       if (q2 < 1) {
         psixlat = num::div(n, sgl(num::sqrt(1 - q2)));
       } else {
-        warnings.push_back(" Neg root for plate: " + field + " , ref ch 3.3.5; Psix ");
-        marked = true;
+        warnings.push_back(" Neg root for plate: " + std::to_string(i) + " , ref ch 3.3.5; Psix ");
+        r.marked = true;
       }
-      const single pabs = std::fabs(in.p);
-      single pd = 0;
-      std::string pdtext = "-";  // a marked field has no permissible pressure
-      if (!marked) {
-        pd = sgl(sgl(4 * fyp) * tw2 * (psiylat + sq(num::div(w, lv)) * psixlat));
-        pdtext = fmt(pd, "0.000");
+      // A marked field has no permissible pressure.
+      if (!r.marked) {
+        r.pd = sgl(sgl(4 * fyp) * tw2 * (psiylat + sq(num::div(w, lv)) * psixlat));
       }
       // Without a positive permissible pressure (a negative root, or the
       // mean stress at or above yield) the check has no usage factor: not
       // passed.
-      const bool notpassed = marked || pd <= 0;
-      out.sigjmid[i] = sigjmid;
-      out.pd[i] = pd;
-      out.latnotpassed[i] = notpassed;
-      out.uflat[i] = notpassed ? 0.0 : sgl(num::div(pabs, pd));
-      out.latrow[i] = makerow("       Lateral   - UF = p/pd = ",
-                              fmt(pabs, "0.000") + "/" + pdtext + " = ", out.uflat[i], limit,
-                              limittext, notpassed);
+      r.notpassed = r.marked || r.pd <= 0;
+      r.uflat = r.notpassed ? 0.0 : sgl(num::div(std::fabs(in.p), r.pd));
     }
   });
 
-  if (!lateral) {
-    // The lateral check did not run: its values and rows stay as they were.
-    out.sigjmid = pc.plate.sigjmid;
-    out.pd = pc.plate.pd;
-    out.latrow = std::move(pc.plate.latrow);
+  // Commit. The lateral values and rows stay as they were while p is 0.
+  plateresults& res = pc.plate;
+  const double limit = static_cast<double>(in.ufb) * 1.1;
+  const std::string limittext = "  < " + fmt(limit, "0.00");
+  const std::string ptext = lateral ? fmt(std::fabs(in.p), "0.000") : std::string();
+  for (int i = 1; i <= fields; ++i) {
+    const fieldresult& r = out[i];
+    res.sigex[i] = r.sigex;
+    res.sigey[i] = r.sigey;
+    res.sigetau[i] = r.sigetau;
+    res.sigj[i] = r.sigj;
+    res.lambdae[i] = r.lambdae;
+    res.sigcrsls[i] = r.sigcrsls;
+    res.sigcruls[i] = r.sigcruls;
+    res.ufbucksls[i] = r.ufsls;
+    res.ufbuckuls[i] = r.ufuls;
+    res.uflat[i] = r.uflat;
+    res.latnotpassed[i] = r.notpassed;
+    const std::string sigj = fmt(r.sigj, "0.0");
+    const std::string label = i == 1 ? "PL1: Buckling - UF = Sigj/Sigcr = "
+                                     : "PL2: Buckling - UF = Sigj/Sigcr = ";
+    if (in.uls == 0) {
+      setrow(res.buckrow[i], label, {sigj, "/", fmt(r.sigcrsls, "0.0"), " = "}, r.ufsls, limit,
+             limittext, r.sigcrsls <= 0);
+    } else {
+      setrow(res.buckrow[i], label, {sigj, "/", fmt(r.sigcruls, "0.0"), " = "}, r.ufuls, limit,
+             limittext, r.sigcruls <= 0);
+    }
+    if (!lateral) continue;
+    res.sigjmid[i] = r.sigjmid;
+    res.pd[i] = r.pd;
+    setrow(res.latrow[i], "       Lateral   - UF = p/pd = ",
+           {ptext, "/", r.marked ? std::string("-") : fmt(r.pd, "0.000"), " = "}, res.uflat[i],
+           limit, limittext, r.notpassed);
   }
-  pc.plate = std::move(out);
 }
 
 }  // namespace panelchecks

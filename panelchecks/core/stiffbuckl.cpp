@@ -139,7 +139,6 @@ void calcstiffbuckl(panelcase& pc, const profiles::stiffprofile& pr,
         in.lt,     in.stkpc,  in.stmpc,    in.stks,    in.stms};  // written back at the end
   stiffresults stind = pc.stind;
   stiffresults plind = pc.plind;
-  ufline stindrows, stindrowp, plindrowp, plindrows;
 
   instep("stiffener buckling", [&](const char*& step) {
     // 1. Recommended factors.
@@ -266,20 +265,6 @@ void calcstiffbuckl(panelcase& pc, const profiles::stiffprofile& pr,
       stind.ufp = sgl(std::fabs(-num::div(stind.siga, stind.sigk) +
                                 num::div(num::div(stind.sigbp, stind.sigk), amps)));
     }
-    const single ufb = in.ufb;
-    const std::string limittext = "  < " + fmt(ufb, "0.00");
-    {
-      const std::string siga = f1(stind.siga), sige = f1(stind.sige), sigk = f1(stind.sigk);
-      stindrows = makerow("UFs=Siga/Sigacr+Sigbs/(1-Siga/SigE)/Sigk = ",
-                          siga + "/" + f1(stind.sigacr) + " + " + f1(stind.sigbs) + "/(1-" +
-                              siga + "/" + sige + ")/" + sigk + " = ",
-                          stind.ufs, ufb, limittext, stind.notpassed);
-      stindrowp = makerow("UFp=-Siga/Sigk+Sigbp/(1-Siga/SigE)/Sigk = ",
-                          f1(-stind.siga) + "/" + sigk + " + " + f1(stind.sigbp) + "/(1-" +
-                              siga + "/" + sige + ")/" + sigk + " = ",
-                          stind.ufp, ufb, limittext, stind.notpassed);
-    }
-
     // 11. Plate induced: mixed yield strength, section, Euler stress and
     // column buckling.
     step = "effective section, plate induced";
@@ -315,19 +300,6 @@ void calcstiffbuckl(panelcase& pc, const profiles::stiffprofile& pr,
       plind.ufs = num::dbl(std::fabs(-num::div(plind.siga, fys) +
                                      num::div(num::div(plind.sigbs, fys), ampp)));
     }
-    {
-      const std::string siga = f1(plind.siga), sige = f1(plind.sige);
-      const std::string fy = f1(in.fys);
-      plindrowp = makerow("UFp=Siga/Sigacr+Sigbp/(1-Siga/SigE)/Sigk = ",
-                          siga + "/" + f1(static_cast<single>(plind.sigacr)) + " + " +
-                              f1(plind.sigbp) + "/(1 -" + siga + "/" + sige + ")/" + f1(in.fyp) +
-                              " = ",
-                          plind.ufp, ufb, limittext, plind.notpassed);
-      plindrows = makerow("UFs=-Siga/Sigk+Sigbs/(1-Siga/SigE)/Sigk = ",
-                          f1(-plind.siga) + "/" + fy + " + " + f1(plind.sigbs) + "/(1-" + siga +
-                              "/" + sige + ")/" + fy + " = ",
-                          plind.ufs, ufb, limittext, plind.notpassed);
-    }
   });
 
   // Commit: the recommended factors and lt, both cases and their rows.
@@ -341,10 +313,30 @@ void calcstiffbuckl(panelcase& pc, const profiles::stiffprofile& pr,
   out.lt = fac.lt;
   pc.stind = stind;
   pc.plind = plind;
-  pc.stindrows = std::move(stindrows);
-  pc.stindrowp = std::move(stindrowp);
-  pc.plindrowp = std::move(plindrowp);
-  pc.plindrows = std::move(plindrows);
+
+  const single ufb = in.ufb;
+  const std::string limittext = "  < " + fmt(ufb, "0.00");
+  {
+    const std::string siga = f1(stind.siga), sige = f1(stind.sige), sigk = f1(stind.sigk);
+    const std::string bend = f1(stind.sigbs), bendp = f1(stind.sigbp);
+    setrow(pc.stindrows, "UFs=Siga/Sigacr+Sigbs/(1-Siga/SigE)/Sigk = ",
+           {siga, "/", f1(stind.sigacr), " + ", bend, "/(1-", siga, "/", sige, ")/", sigk, " = "},
+           stind.ufs, ufb, limittext, stind.notpassed);
+    setrow(pc.stindrowp, "UFp=-Siga/Sigk+Sigbp/(1-Siga/SigE)/Sigk = ",
+           {f1(-stind.siga), "/", sigk, " + ", bendp, "/(1-", siga, "/", sige, ")/", sigk, " = "},
+           stind.ufp, ufb, limittext, stind.notpassed);
+  }
+  {
+    const std::string siga = f1(plind.siga), sige = f1(plind.sige), fys = f1(in.fys);
+    setrow(pc.plindrowp, "UFp=Siga/Sigacr+Sigbp/(1-Siga/SigE)/Sigk = ",
+           {siga, "/", f1(static_cast<single>(plind.sigacr)), " + ", f1(plind.sigbp), "/(1 -", siga,
+            "/", sige, ")/", f1(in.fyp), " = "},
+           plind.ufp, ufb, limittext, plind.notpassed);
+    setrow(pc.plindrows, "UFs=-Siga/Sigk+Sigbs/(1-Siga/SigE)/Sigk = ",
+           {f1(-plind.siga), "/", fys, " + ", f1(plind.sigbs), "/(1-", siga, "/", sige, ")/", fys,
+            " = "},
+           plind.ufs, ufb, limittext, plind.notpassed);
+  }
 }
 
 }  // namespace panelchecks

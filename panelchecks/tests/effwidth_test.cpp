@@ -62,6 +62,8 @@ const widthcase widthcases[] = {
 
 class EffectiveWidth : public ::testing::TestWithParam<widthcase> {};
 
+void PrintTo(const widthcase& c, std::ostream* os) { *os << c.name; }
+
 casetest::fixture setup(const widthcase& c) {
   casetest::fixture f = casetest::newcase();
   auto& in = f.pc.input;
@@ -131,6 +133,8 @@ const flagcase flagcases[] = {
 };
 
 class Flags : public ::testing::TestWithParam<flagcase> {};
+
+void PrintTo(const flagcase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(Flags, SetAndStopAndResetOnTheNextRun) {
   const flagcase& c = GetParam();

@@ -214,10 +214,16 @@ TEST(PlateBuckling, UltimateLimitStateOfASlenderPlate) {
 }
 
 TEST(PlateBuckling, UsageFactorEqualToTheLimitIsGreen) {
-  using panelchecks::detail::makerow;
-  EXPECT_EQ(makerow("", "", 0.66, 0.66, "").colour, 2);
-  EXPECT_EQ(makerow("", "", 0.6600001, 0.66, "").colour, 4);
-  EXPECT_EQ(makerow("", "", 0.6600001, 0.66, "").uftext, "0.66");
+  using panelchecks::detail::setrow;
+  panelchecks::ufline row;
+  setrow(row, "", {}, 0.66, 0.66, "");
+  EXPECT_EQ(row.colour, 2);
+  setrow(row, "", {}, 0.6600001, 0.66, "");
+  EXPECT_EQ(row.colour, 4);
+  EXPECT_EQ(row.uftext, "0.66");
+  setrow(row, "", {}, -0.01, 0.66, "");  // a negative usage factor is no pass
+  EXPECT_EQ(row.colour, 4);
+  EXPECT_EQ(row.uftext, "not passed");
 }
 
 TEST(PlateBuckling, NoCompressionNoShearGivesZeroSlendernessNotAnEarlierOne) {

@@ -68,6 +68,8 @@ const stresscase stresscases[] = {
 
 class Stresses : public ::testing::TestWithParam<stresscase> {};
 
+void PrintTo(const stresscase& c, std::ostream* os) { *os << c.name; }
+
 TEST_P(Stresses, FieldsRatiosAndPanelValues) {
   const stresscase& c = GetParam();
   casetest::fixture f = casetest::newcase();
