@@ -22,6 +22,15 @@
 // in panelcase::fault (the results panel then shows one red line in its
 // place) and reports it to the caller; the case inputs stay as they are.
 //
+// The main window's recalculation, with the records of its state object:
+//   const chainreport r = calcchain(pc, profile, props);
+//   for (const std::string& w : r.warnings) warn(w);  // one message box each, in order
+//   showinput();                                       // the window's input echo
+//   double y = 0.3;
+//   showresults(pic31, y, 1, 0, pc);                   // also after a fault: it shows why
+// The batch window computes each record with calcchain(..., chainmode::batch)
+// and writes its line from the records (flags, calcfault, notpassed).
+//
 // The dead ends that the rules foresee are not faults but flags
 // (calcflags: negative roots of Cy and Ctau, a negative effective width) or
 // rows that are not passed (a usage factor without a finite positive value).

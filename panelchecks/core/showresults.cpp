@@ -25,6 +25,14 @@ void heading(frame::surface& s, double x, double y, const char* text) {
   s.setfontbold(false);
 }
 
+// The underlined title of a failure case (underline is on), then its
+// effective width.
+void casetitle(frame::surface& s, const char* title, const std::string& se) {
+  s.print(title, true);
+  s.setfontunderline(false);
+  s.print(" se = " + se + " mm");
+}
+
 // One bold red line; the position stays on it.
 void redline(frame::surface& s, const std::string& text) {
   s.setfontunderline(false);
@@ -78,9 +86,7 @@ void showresults(frame::surface& s, double& y, double x, std::int16_t mode,
     redline(s, notmademessage(pc.fault));
     return;
   }
-  s.print("Plate induced failure:", true);
-  s.setfontunderline(false);
-  s.print(" se = " + frame::fmt(pc.plind.se, "0.0") + " mm");
+  casetitle(s, "Plate induced failure:", frame::fmt(pc.plind.se, "0.0"));
   y += 1;
   s.moveto(x, y);
   printrow(s, pc.plindrowp);
@@ -90,9 +96,7 @@ void showresults(frame::surface& s, double& y, double x, std::int16_t mode,
   y += 1.2;
   s.moveto(x, y);
   s.setfontunderline(true);
-  s.print("Stiffener induced failure:", true);
-  s.setfontunderline(false);
-  s.print(" se = " + frame::fmt(static_cast<float>(pc.stind.se), "0.0") + " mm");
+  casetitle(s, "Stiffener induced failure:", frame::fmt(static_cast<float>(pc.stind.se), "0.0"));
   y += 1;
   s.moveto(x, y);
   printrow(s, pc.stindrows);

@@ -112,9 +112,28 @@ void stresses(const panelinput& in, const stressdist& d, const section& s, const
   r.sigbp = num::div(num::div(moment, m), s.wp);
 }
 
-// 1 - Siga/SigE; at or below 0 the axial stress has reached the Euler
-// stress and the interaction has no finite value: the case is not passed.
-double amplification(const stiffresults& r) { return 1 - num::div(r.siga, r.sige); }
+// The two interaction usage factors of a failure case: on the side of the
+// column strength, Siga/Sigacr + (bending/strength) / (1 - Siga/SigE), and
+// on the other side |-Siga/strength + (bending/strength) / (1 - Siga/SigE)|.
+// At or beyond the Euler stress (1 - Siga/SigE <= 0) they have no finite
+// value: the case is not passed.
+struct interaction {
+  double column = 0, side = 0;
+  bool notpassed = true;
+};
+
+interaction usagefactors(const stiffresults& r, double columnbend, double columnstrength,
+                         double sidebend, double sidestrength) {
+  const double amp = 1 - num::div(r.siga, r.sige);
+  if (!(amp > 0)) return {};
+  interaction u;
+  u.notpassed = false;
+  u.column = num::dbl(num::div(r.siga, r.sigacr) +
+                      num::div(num::div(columnbend, columnstrength), amp));
+  u.side = num::dbl(std::fabs(-num::div(r.siga, sidestrength) +
+                              num::div(num::div(sidebend, sidestrength), amp)));
+  return u;
+}
 
 std::string f1(double x) { return fmt(x, "0.0"); }
 std::string f1(float x) { return fmt(x, "0.0"); }
@@ -183,9 +202,9 @@ void calcstiffbuckl(panelcase& pc, const profiles::stiffprofile& pr,
 
     // 4., 5. Stiffener induced: effective section and Euler stress.
     step = "effective section, stiffener induced";
-    const section ss = effectivesection(in, d, pr, sp, stind.se);
+    const section sts = effectivesection(in, d, pr, sp, stind.se);
     step = "Euler stress, stiffener induced";
-    stind.sige = num::div(num::pi2 * e * ss.i * ss.i, sq(kst * l));
+    stind.sige = num::div(num::pi2 * e * sts.i * sts.i, sq(kst * l));
 
     // 6. Plate utilisation and torsion factors.
     step = "torsion factors";
@@ -200,9 +219,9 @@ void calcstiffbuckl(panelcase& pc, const profiles::stiffprofile& pr,
 
     // 7. Preliminary stresses and the recommended torsional buckling length.
     step = "torsional buckling length";
-    const double siga0 = num::div(g.sx * ss.afull, ss.ae);
+    const double siga0 = num::div(g.sx * sts.afull, sts.ae);
     const single sigbs0 =
-        sgl(num::div(num::div(num::dbl(d.pstiff * d.smean * l * l), mst), ss.ws));
+        sgl(num::div(num::div(num::dbl(d.pstiff * d.smean * l * l), mst), sts.ws));
     if (fac.ltrecno == 0) {
       if (sigbs0 == 0 && siga0 == 0) {
         fac.lt = l;
@@ -241,7 +260,7 @@ void calcstiffbuckl(panelcase& pc, const profiles::stiffprofile& pr,
     const double lambdas = num::sqrt(num::div(stind.sigk, stind.sige));
     if (!sniped) {
       const double c = lambdat < 0.6f ? 0.0015 : 0.00345;
-      stind.sigacr = perry(stind.sigk, lambdas, num::div(c * l * ss.zt, ss.i * ss.i));
+      stind.sigacr = perry(stind.sigk, lambdas, num::div(c * l * sts.zt, sts.i * sts.i));
     } else if (lambdas < 0.2) {
       stind.sigacr = stind.sigk;
     } else {
@@ -252,33 +271,26 @@ void calcstiffbuckl(panelcase& pc, const profiles::stiffprofile& pr,
     step = "panel critical stresses";
     const panelcritical crit = panelcriticalstresses(in, d, cp);
     step = "stresses, stiffener induced";
-    stresses(in, d, ss, g, crit, lambdas, mst, d.pstiff, stind);
+    stresses(in, d, sts, g, crit, lambdas, mst, d.pstiff, stind);
     step = "usage factors, stiffener induced";
-    const double amps = amplification(stind);
-    stind.notpassed = !(amps > 0);
-    if (stind.notpassed) {
-      stind.ufs = 0;
-      stind.ufp = 0;
-    } else {
-      stind.ufs = num::dbl(num::div(stind.siga, stind.sigacr) +
-                           num::div(num::div(stind.sigbs, stind.sigk), amps));
-      stind.ufp = sgl(std::fabs(-num::div(stind.siga, stind.sigk) +
-                                num::div(num::div(stind.sigbp, stind.sigk), amps)));
-    }
+    const interaction us = usagefactors(stind, stind.sigbs, stind.sigk, stind.sigbp, stind.sigk);
+    stind.notpassed = us.notpassed;
+    stind.ufs = us.column;
+    stind.ufp = sgl(us.side);
     // 11. Plate induced: mixed yield strength, section, Euler stress and
     // column buckling.
     step = "effective section, plate induced";
     const double se = plind.se;
     const double fyp = in.fyp, fys = in.fys;
     const double fymix = num::div(fyp * in.t * se + fys * sp.a, sp.a + in.t * se);
-    const section sq_ = effectivesection(in, d, pr, sp, se);
+    const section pls = effectivesection(in, d, pr, sp, se);
     step = "Euler stress, plate induced";
-    plind.sige = num::div(num::pi2 * e * sq_.i * sq_.i, sq(kpl * l));
+    plind.sige = num::div(num::pi2 * e * pls.i * pls.i, sq(kpl * l));
     step = "column buckling, plate induced";
-    const double delta = 0.0015 * l + 0.7 * sq_.zp * (1 - num::div(sq_.ae, sq_.afull));
+    const double delta = 0.0015 * l + 0.7 * pls.zp * (1 - num::div(pls.ae, pls.afull));
     const single lambdap = sgl(num::sqrt(num::div(fymix, plind.sige)));
     if (!sniped) {
-      plind.sigacr = sgl(perry(fymix, lambdap, num::div(delta * sq_.zp, sq_.i * sq_.i)));
+      plind.sigacr = sgl(perry(fymix, lambdap, num::div(delta * pls.zp, pls.i * pls.i)));
     } else if (lambdap < 0.2f) {
       plind.sigacr = in.fyp;
     } else {
@@ -287,19 +299,12 @@ void calcstiffbuckl(panelcase& pc, const profiles::stiffprofile& pr,
 
     // 12. Load side and verdict, plate induced.
     step = "stresses, plate induced";
-    stresses(in, d, sq_, g, crit, lambdap, mpl, d.pplate, plind);
+    stresses(in, d, pls, g, crit, lambdap, mpl, d.pplate, plind);
     step = "usage factors, plate induced";
-    const double ampp = amplification(plind);
-    plind.notpassed = !(ampp > 0);
-    if (plind.notpassed) {
-      plind.ufp = 0;
-      plind.ufs = 0;
-    } else {
-      plind.ufp = sgl(num::div(plind.siga, plind.sigacr) +
-                      num::div(num::div(plind.sigbp, fyp), ampp));
-      plind.ufs = num::dbl(std::fabs(-num::div(plind.siga, fys) +
-                                     num::div(num::div(plind.sigbs, fys), ampp)));
-    }
+    const interaction up = usagefactors(plind, plind.sigbp, fyp, plind.sigbs, fys);
+    plind.notpassed = up.notpassed;
+    plind.ufp = sgl(up.column);
+    plind.ufs = up.side;
   });
 
   // Commit: the recommended factors and lt, both cases and their rows.

@@ -141,7 +141,8 @@ void ibeam(const stiffprofile& p, double hw, sectionprops& s) {
   s.g = steelmass(s.a);
   s.ez = p.h / 2;
   s.ey = 0;
-  s.iy = num::dbl((p.b * p.h * p.h * p.h - (p.b - p.tw) * sq(p.h - 2 * p.tf) * (p.h - 2 * p.tf)) / 12);
+  const double hw3 = sq(p.h - 2 * p.tf) * (p.h - 2 * p.tf);
+  s.iy = num::dbl((p.b * p.h * p.h * p.h - (p.b - p.tw) * hw3) / 12);
   const double af = s.af;
   s.iz = sgl(af * p.b * p.b / 12);
 }
