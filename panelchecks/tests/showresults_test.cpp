@@ -12,32 +12,32 @@ namespace {
 
 using panelchecks::showresults;
 
-struct piece {
+struct fragment {
   std::string text;
   double y;
   bool bold, underline;
   int colour;
-  bool operator==(const piece& o) const {
+  bool operator==(const fragment& o) const {
     return text == o.text && std::fabs(y - o.y) < 1e-9 && bold == o.bold &&
            underline == o.underline && colour == o.colour;
   }
 };
 
-void PrintTo(const piece& p, std::ostream* os) {
+void PrintTo(const fragment& p, std::ostream* os) {
   *os << "\"" << p.text << "\" y " << p.y << (p.bold ? " bold" : "")
       << (p.underline ? " underline" : "") << " colour " << p.colour;
 }
 
-std::vector<piece> pieces(const frame::recordingsurface& s) {
-  std::vector<piece> out;
+std::vector<fragment> fragments(const frame::recordingsurface& s) {
+  std::vector<fragment> out;
   for (const auto& op : s.texts()) {
     out.push_back({op.text, op.y1, op.font.bold, op.font.underline, op.colour});
   }
   return out;
 }
 
-// A result row as its four pieces at line y.
-void row(std::vector<piece>& v, const panelchecks::ufline& r, double y) {
+// A result row as its three fragments at line y.
+void row(std::vector<fragment>& v, const panelchecks::ufline& r, double y) {
   v.push_back({r.label + r.terms, y, false, false, 0});
   v.push_back({r.uftext, y, true, false, r.colour});
   v.push_back({r.limittext, y, false, false, 0});
@@ -61,7 +61,7 @@ TEST(ResultsPanel, NewCaseOnTheScreen) {
   EXPECT_EQ(s.ops().front().what, frame::drawop::kind::clear);
 
   const auto& pc = f.pc;
-  std::vector<piece> expected{{"PLATE CONTROL:", 0.3, true, true, 0}};
+  std::vector<fragment> expected{{"PLATE CONTROL:", 0.3, true, true, 0}};
   row(expected, pc.plate.buckrow[1], 1.4);
   row(expected, pc.plate.buckrow[2], 2.4);
   expected.push_back({"STIFFENER CONTROL:", 3.9, true, true, 0});
@@ -73,7 +73,7 @@ TEST(ResultsPanel, NewCaseOnTheScreen) {
   expected.push_back({" se = 600.0 mm", 8.2, false, false, 0});
   row(expected, pc.stindrows, 9.2);
   row(expected, pc.stindrowp, 10.2);
-  EXPECT_EQ(pieces(s), expected);
+  EXPECT_EQ(fragments(s), expected);
   EXPECT_NEAR(y, 0.3 + 9.9, 1e-12);
 
   // the texts of the new case (see the chain test for the numbers)
@@ -81,7 +81,7 @@ TEST(ResultsPanel, NewCaseOnTheScreen) {
   EXPECT_EQ(expected[2].text, "0.54");
   EXPECT_EQ(expected[2].colour, 2);
   EXPECT_EQ(expected[3].text, "  < 0.66");
-  // every line starts at x, the pieces follow each other
+  // every line starts at x, the fragments of a line follow each other
   const auto texts = s.texts();
   EXPECT_DOUBLE_EQ(texts[1].x1, 1);
   EXPECT_DOUBLE_EQ(texts[2].x1, texts[1].x2);
@@ -98,9 +98,9 @@ TEST(ResultsPanel, LateralRowsOnlyWithPressure) {
   frame::recordingsurface s = picture();
   double y = 0.3;
   showresults(s, y, 1, 0, f.pc);
-  auto got = pieces(s);
+  auto got = fragments(s);
   const auto& pc = f.pc;
-  std::vector<piece> expected{{"PLATE CONTROL:", 0.3, true, true, 0}};
+  std::vector<fragment> expected{{"PLATE CONTROL:", 0.3, true, true, 0}};
   row(expected, pc.plate.buckrow[1], 1.4);
   row(expected, pc.plate.latrow[1], 2.4);
   row(expected, pc.plate.buckrow[2], 3.4);
@@ -143,9 +143,9 @@ TEST(ResultsPanel, FlagMessageInPlaceOfTheStiffenerRows) {
       frame::recordingsurface s = picture();
       double y = 0.3;
       showresults(s, y, 1, 0, f.pc);
-      const auto got = pieces(s);
+      const auto got = fragments(s);
       const double at = p == 0 ? 0.3 + 4.7 : 0.3 + 6.7;
-      EXPECT_EQ(got.back(), (piece{c.message, at, true, false, 4}));
+      EXPECT_EQ(got.back(), (fragment{c.message, at, true, false, 4}));
       EXPECT_EQ(got[got.size() - 2].text, "STIFFENER CONTROL:");
       EXPECT_NEAR(y, at, 1e-12);
       EXPECT_EQ(s.findtext("Plate induced failure:"), nullptr);
@@ -183,11 +183,11 @@ TEST(ResultsPanel, FaultLines) {
   frame::recordingsurface s = picture();
   double y = 0.3;
   showresults(s, y, 1, 0, f.pc);
-  const std::vector<piece> plate{
+  const std::vector<fragment> plate{
       {"PLATE CONTROL:", 0.3, true, true, 0},
       {" Calculation not made - division by zero in effective width, plate field 1 ", 1.4, true,
        false, 4}};
-  EXPECT_EQ(pieces(s), plate);
+  EXPECT_EQ(fragments(s), plate);
   EXPECT_NEAR(y, 1.4, 1e-12);
 
   // In the stiffener check: the plate rows, then the red line under the
@@ -196,9 +196,9 @@ TEST(ResultsPanel, FaultLines) {
   frame::recordingsurface t = picture();
   y = 0.3;
   showresults(t, y, 1, 0, f.pc);
-  const auto got = pieces(t);
+  const auto got = fragments(t);
   EXPECT_EQ(got.back(),
-            (piece{" Stiffener calculation not made - division by zero in stiffener buckling, "
+            (fragment{" Stiffener calculation not made - division by zero in stiffener buckling, "
                    "torsional buckling ",
                    5.0, true, false, 4}));
   EXPECT_NE(t.findtext(f.pc.plate.buckrow[2].label + f.pc.plate.buckrow[2].terms), nullptr);
