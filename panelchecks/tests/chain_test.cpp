@@ -338,12 +338,6 @@ TEST_P(Faults, ReportedNoStaleResultShownCaseKept) {
   EXPECT_NE(again.findtext(f.pc.stindrows.label + f.pc.stindrows.terms), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, Faults, ::testing::ValuesIn(faultcases), [](const auto& info) {
-  std::string n = info.param.name;
-  for (char& ch : n) {
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  }
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Steps, Faults, ::testing::ValuesIn(faultcases), casetest::byname());
 
 }  // namespace

@@ -65,21 +65,19 @@ class EffectiveWidth : public ::testing::TestWithParam<widthcase> {};
 void PrintTo(const widthcase& c, std::ostream* os) { *os << c.name; }
 
 casetest::fixture setup(const widthcase& c) {
-  casetest::fixture f = casetest::newcase();
-  auto& in = f.pc.input;
-  in.s[1] = c.s1;
-  in.s[2] = c.s2;
-  in.lv[1] = c.lv1;
-  in.lv[2] = c.lv2;
-  in.t = c.t;
-  in.fyp = c.fyp;
-  in.sigy1 = c.sigy1;
-  in.sigy3 = c.sigy3;
-  in.tau = c.tau;
-  f.profile.proftype = static_cast<std::int16_t>(c.type);
-  f.profile.b = c.b;
-  calcstresses(f.pc, f.profile);
-  return f;
+  casetest::caseedit e;
+  e.s1 = c.s1;
+  e.s2 = c.s2;
+  e.lv1 = c.lv1;
+  e.lv2 = c.lv2;
+  e.t = c.t;
+  e.fyp = c.fyp;
+  e.sigy1 = c.sigy1;
+  e.sigy3 = c.sigy3;
+  e.tau = c.tau;
+  e.type = static_cast<std::int16_t>(c.type);
+  e.b = c.b;
+  return casetest::distributed(e);
 }
 
 TEST_P(EffectiveWidth, BothFailureCases) {
@@ -97,13 +95,7 @@ TEST_P(EffectiveWidth, BothFailureCases) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Worked, EffectiveWidth, ::testing::ValuesIn(widthcases),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           for (char& ch : n) {
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           }
-                           return n;
-                         });
+                         casetest::byname());
 
 struct flagcase {
   const char* name;
@@ -168,13 +160,7 @@ TEST_P(Flags, SetAndStopAndResetOnTheNextRun) {
   EXPECT_EQ(g.pc.plind.se, sepl);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, Flags, ::testing::ValuesIn(flagcases), [](const auto& info) {
-  std::string n = info.param.name;
-  for (char& ch : n) {
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  }
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Paths, Flags, ::testing::ValuesIn(flagcases), casetest::byname());
 
 TEST(EffectiveWidth, CyPastFourTimesTheResistanceIsANegativeRoot) {
   // lv/s >= 3: with |sy| = 500 past 4 syr = 486.5 (syr 121.63 as above) the

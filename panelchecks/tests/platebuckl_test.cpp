@@ -12,38 +12,10 @@ namespace {
 using panelchecks::calcplatebuckl;
 using panelchecks::calcstresses;
 
-struct platecase {
-  float s1 = 600, s2 = 600, lv1 = 3000, lv2 = 3000;
-  double sigx1 = -100;
-  float sigx2 = -100;
-  double sigy1 = -30;
-  float sigy3 = -30;
-  double t = 20;
-  float fyp = 235;
-  double tau = 40;
-  float p = 0;
-  double l = 3000;
-  std::int16_t uls = 0;
-};
+using platecase = casetest::caseedit;
 
 casetest::fixture run(const platecase& c, std::vector<std::string>* warnings = nullptr) {
-  casetest::fixture f = casetest::newcase();
-  auto& in = f.pc.input;
-  in.s[1] = c.s1;
-  in.s[2] = c.s2;
-  in.lv[1] = c.lv1;
-  in.lv[2] = c.lv2;
-  in.sigx1 = c.sigx1;
-  in.sigx2 = c.sigx2;
-  in.sigy1 = c.sigy1;
-  in.sigy3 = c.sigy3;
-  in.t = c.t;
-  in.fyp = c.fyp;
-  in.tau = c.tau;
-  in.p = c.p;
-  in.l = c.l;
-  in.uls = c.uls;
-  calcstresses(f.pc, f.profile);
+  casetest::fixture f = casetest::distributed(c);
   std::vector<std::string> w;
   calcplatebuckl(f.pc, warnings ? *warnings : w);
   return f;
@@ -191,13 +163,7 @@ TEST_P(Coefficients, ElasticAndCriticalStresses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Coefficients, ::testing::ValuesIn(coefcases),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           for (char& ch : n) {
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           }
-                           return n;
-                         });
+                         casetest::byname());
 
 TEST(PlateBuckling, UltimateLimitStateOfASlenderPlate) {
   // t 8 as above: ULS 105.896 / UF 1.06420, and the row shows ULS values:

@@ -111,13 +111,7 @@ TEST_P(Stresses, FieldsRatiosAndPanelValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Worked, Stresses, ::testing::ValuesIn(stresscases),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           for (char& ch : n) {
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           }
-                           return n;
-                         });
+                         casetest::byname());
 
 TEST(Stresses, FieldPositionsAreWholeMillimetresHalvesToEven) {
   // s1 = 601: the middle 300.5 rounds to 300 and the end 300.5 + 300 =
