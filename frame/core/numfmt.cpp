@@ -58,9 +58,12 @@ patternparts parsepattern(std::string_view p) {
 
 // The decimal digits of |value| taken to `significant` digits:
 // value = 0.d1 d2 d3 ... * 10^(point), digits without a leading zero.
+// Fixed buffers: formatting runs for every result row of every
+// recalculation.
 struct decimaldigits {
-  std::string digits;  // empty for zero
-  int point = 0;       // position of the decimal point from the left of digits
+  char digits[40] = {};
+  int count = 0;  // 0 for zero
+  int point = 0;  // position of the decimal point from the left of digits
 };
 
 decimaldigits todigits(double value, int significant) {
@@ -70,14 +73,17 @@ decimaldigits todigits(double value, int significant) {
   char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
                            significant - 1);
-  std::string_view s(buf, static_cast<std::size_t>(res.ptr - buf));
-  const auto epos = s.find('e');
-  int exp10 = 0;
-  std::from_chars(s.data() + epos + 1 + (s[epos + 1] == '+' ? 1 : 0), s.data() + s.size(), exp10);
-  for (char c : s.substr(0, epos)) {
-    if (c >= '0' && c <= '9') d.digits += c;
+  const char* end = res.ptr;
+  const char* e = buf;
+  while (e < end && *e != 'e') ++e;
+  for (const char* c = buf; c < e; ++c) {
+    if (*c >= '0' && *c <= '9') d.digits[d.count++] = *c;
   }
-  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+  while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+  int exp10 = 0;
+  const char* q = e + 1;
+  if (q < end && *q == '+') ++q;
+  std::from_chars(q, end, exp10);
   d.point = exp10 + 1;
   return d;
 }
@@ -85,88 +91,170 @@ decimaldigits todigits(double value, int significant) {
 // Keeps `keep` digits of d (counted from the left), rounding the rest half
 // away from zero; a carry may lengthen the digits and move the point.
 decimaldigits roundto(decimaldigits d, int keep) {
-  if (d.digits.empty()) return d;
-  if (keep >= static_cast<int>(d.digits.size())) return d;
+  if (d.count == 0 || keep >= d.count) return d;
   if (keep < 0) return decimaldigits{};
-  const bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
-  d.digits.resize(static_cast<std::size_t>(keep));
+  const bool up = d.digits[keep] >= '5';
+  d.count = keep;
   if (up) {
     int i = keep - 1;
-    while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9') {
-      d.digits[static_cast<std::size_t>(i)] = '0';
+    while (i >= 0 && d.digits[i] == '9') {
+      d.digits[i] = '0';
       --i;
     }
     if (i >= 0) {
-      ++d.digits[static_cast<std::size_t>(i)];
+      ++d.digits[i];
     } else {
-      d.digits.insert(d.digits.begin(), '1');
+      for (int k = d.count; k > 0; --k) d.digits[k] = d.digits[k - 1];
+      d.digits[0] = '1';
+      ++d.count;
       ++d.point;
     }
   }
-  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
-  if (d.digits.empty()) d.point = 0;
+  while (d.count > 0 && d.digits[d.count - 1] == '0') --d.count;
+  if (d.count == 0) d.point = 0;
   return d;
 }
 
-// The digit at position k (0 = the first digit left of the point is at
-// point - 1) of the decimal number d; zero outside the stored digits.
+// The digit at position k of the decimal number d (the first digit left of
+// the point is at point - 1); zero outside the stored digits.
 char digitat(const decimaldigits& d, int k) {
-  if (k < 0 || k >= static_cast<int>(d.digits.size())) return '0';
-  return d.digits[static_cast<std::size_t>(k)];
+  if (k < 0 || k >= d.count) return '0';
+  return d.digits[k];
 }
 
-std::string applyfraction(std::string frac, const patternparts& p) {
+// Output built in a fixed buffer; a pattern never asks for more.
+struct outbuf {
+  char text[128];
+  int n = 0;
+  void put(char c) {
+    if (n < static_cast<int>(sizeof text)) text[n++] = c;
+  }
+  void put(std::string_view s) {
+    for (char c : s) put(c);
+  }
+  std::string str() const { return std::string(text, static_cast<std::size_t>(n)); }
+};
+
+// Fraction digits with the pattern's trailing "#" placeholders dropped where
+// they would show a zero.
+int fractionlength(const char* frac, int places, const patternparts& p) {
+  int len = places;
   int drop = p.fracoptional;
-  while (drop > 0 && !frac.empty() && frac.back() == '0') {
-    frac.pop_back();
+  while (drop > 0 && len > 0 && frac[len - 1] == '0') {
+    --len;
     --drop;
   }
-  return frac;
+  return len;
+}
+
+std::string layoutfixed(double value, const decimaldigits& d, const patternparts& p,
+                        const numberlocale& loc);
+
+// The common case, without taking the value to its significant digits
+// first: when every shown digit lies at least three digits inside the
+// type's significant ones, that first rounding cannot move the value across
+// a half of the last shown digit, so two more digits, correctly rounded,
+// decide the rounding; only a "50" after the last shown digit (a half, or
+// near enough to one) needs the full road. Gives the same text as the full
+// road in every case it takes.
+bool fastdigits(double value, const patternparts& p, int significant, decimaldigits& d) {
+  static constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const int room = significant - 3 - p.fracplaces;
+  if (room < 0 || room > 15 || p.fracplaces > 12) return false;
+  const double a = std::fabs(value);
+  if (!(a < powers[room])) return false;
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, p.fracplaces + 2);
+  // digits without the point, the point after `intlen` of them
+  char digits[64];
+  int n = 0, intlen = -1;
+  for (const char* c = buf; c < res.ptr; ++c) {
+    if (*c == '.') intlen = n;
+    else digits[n++] = *c;
+  }
+  if (intlen < 0) intlen = n;
+  if (digits[n - 2] == '5' && digits[n - 1] == '0') return false;
+  const bool up = digits[n - 2] >= '5';
+  n -= 2;
+  if (up) {
+    int i = n - 1;
+    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+    if (i >= 0) {
+      ++digits[i];
+    } else {
+      for (int k = n; k > 0; --k) digits[k] = digits[k - 1];
+      digits[0] = '1';
+      ++n;
+      ++intlen;
+    }
+  }
+  // to the digit form of the full road: no leading zeros, point position
+  int first = 0;
+  while (first < n && digits[first] == '0') ++first;
+  d = decimaldigits{};
+  if (first == n) return true;  // rounds to zero
+  d.point = intlen - first;
+  for (int k = first; k < n; ++k) d.digits[d.count++] = digits[k];
+  while (d.count > 0 && d.digits[d.count - 1] == '0') --d.count;
+  return true;
 }
 
 std::string fixedformat(double value, const patternparts& p, const numberlocale& loc,
-                        int significant) {
-  decimaldigits d = todigits(value, significant);
+                        int significant, bool shortroad = true) {
+  decimaldigits d;
+  if (shortroad && fastdigits(value, p, significant, d)) return layoutfixed(value, d, p, loc);
+  d = todigits(value, significant);
   d = roundto(d, d.point + p.fracplaces);
-  std::string intpart;
-  for (int k = 0; k < d.point; ++k) intpart += digitat(d, k);
-  while (!intpart.empty() && intpart.front() == '0') intpart.erase(intpart.begin());
-  while (static_cast<int>(intpart.size()) < p.intzeros) intpart.insert(intpart.begin(), '0');
-  std::string frac;
-  for (int k = 0; k < p.fracplaces; ++k) frac += digitat(d, d.point + k);
-  frac = applyfraction(frac, p);
-  std::string out;
-  if (value < 0 && !d.digits.empty()) out += '-';
-  out += intpart;
-  if (!frac.empty()) {
-    out += loc.decimal;
-    out += frac;
+  return layoutfixed(value, d, p, loc);
+}
+
+std::string layoutfixed(double value, const decimaldigits& d, const patternparts& p,
+                        const numberlocale& loc) {
+  outbuf out;
+  if (value < 0 && d.count > 0) out.put('-');
+  // integer part: its significant digits, padded to the pattern's zeros
+  int first = 0;
+  while (first < d.point && digitat(d, first) == '0') ++first;
+  const int intdigits = d.point > first ? d.point - first : 0;
+  for (int k = intdigits; k < p.intzeros; ++k) out.put('0');
+  for (int k = first; k < d.point; ++k) out.put(digitat(d, k));
+  char frac[64];
+  const int places = p.fracplaces < 64 ? p.fracplaces : 64;
+  for (int k = 0; k < places; ++k) frac[k] = digitat(d, d.point + k);
+  const int len = fractionlength(frac, places, p);
+  if (len > 0) {
+    out.put(loc.decimal);
+    out.put(std::string_view(frac, static_cast<std::size_t>(len)));
   }
-  return out;
+  return out.str();
 }
 
 std::string exponentformat(double value, const patternparts& p, const numberlocale& loc,
                            int significant) {
-  decimaldigits d = roundto(todigits(value, significant), 1 + p.fracplaces);
-  const bool zero = d.digits.empty();
+  const decimaldigits d = roundto(todigits(value, significant), 1 + p.fracplaces);
+  const bool zero = d.count == 0;
   const int exp10 = zero ? 0 : d.point - 1;
-  std::string out;
-  if (value < 0 && !zero) out += '-';
-  if (!zero || p.intzeros > 0) out += zero ? '0' : digitat(d, 0);
-  std::string frac;
-  for (int k = 0; k < p.fracplaces; ++k) frac += digitat(d, 1 + k);
-  frac = applyfraction(frac, p);
-  if (!frac.empty()) {
-    out += loc.decimal;
-    out += frac;
+  outbuf out;
+  if (value < 0 && !zero) out.put('-');
+  if (!zero || p.intzeros > 0) out.put(zero ? '0' : digitat(d, 0));
+  char frac[64];
+  const int places = p.fracplaces < 64 ? p.fracplaces : 64;
+  for (int k = 0; k < places; ++k) frac[k] = digitat(d, 1 + k);
+  const int len = fractionlength(frac, places, p);
+  if (len > 0) {
+    out.put(loc.decimal);
+    out.put(std::string_view(frac, static_cast<std::size_t>(len)));
   }
-  out += 'E';
-  if (exp10 < 0) out += '-';
-  else if (p.expplus) out += '+';
-  std::string e = std::to_string(exp10 < 0 ? -exp10 : exp10);
-  while (static_cast<int>(e.size()) < p.expzeros) e.insert(e.begin(), '0');
-  out += e;
-  return out;
+  out.put('E');
+  if (exp10 < 0) out.put('-');
+  else if (p.expplus) out.put('+');
+  char e[8];
+  const auto r = std::to_chars(e, e + sizeof e, exp10 < 0 ? -exp10 : exp10);
+  const int elen = static_cast<int>(r.ptr - e);
+  for (int k = elen; k < p.expzeros; ++k) out.put('0');
+  out.put(std::string_view(e, static_cast<std::size_t>(elen)));
+  return out.str();
 }
 
 }  // namespace
@@ -187,6 +275,16 @@ std::string fmt(double value, std::string_view pattern, const numberlocale& loc,
                     : fixedformat(value, p, loc, significant);
 }
 
+namespace detail {
+std::string fmtfullroad(double value, std::string_view pattern, const numberlocale& loc,
+                        int significant) {
+  const patternparts p = parsepattern(pattern);
+  if (!std::isfinite(value)) return "?";
+  return p.exponent ? exponentformat(value, p, loc, significant)
+                    : fixedformat(value, p, loc, significant, false);
+}
+}  // namespace detail
+
 std::string fmt(double value, std::string_view pattern) {
   return fmt(value, pattern, currentnumberlocale(), doubledigits);
 }
@@ -204,33 +302,37 @@ decimaldigits shortestdigits(T value, int maxdigits) {
   if (value == 0 || !std::isfinite(value)) return d;
   char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
-  std::string_view s(buf, static_cast<std::size_t>(res.ptr - buf));
-  const auto epos = s.find('e');
-  std::string digits;
-  for (char c : s.substr(0, epos)) {
-    if (c >= '0' && c <= '9') digits += c;
+  const char* end = res.ptr;
+  const char* e = buf;
+  while (e < end && *e != 'e') ++e;
+  int count = 0;
+  for (const char* c = buf; c < e; ++c) {
+    if (*c >= '0' && *c <= '9') ++count;
   }
-  if (static_cast<int>(digits.size()) > maxdigits) {
-    return todigits(static_cast<double>(value), maxdigits);
+  if (count > maxdigits) return todigits(static_cast<double>(value), maxdigits);
+  for (const char* c = buf; c < e; ++c) {
+    if (*c >= '0' && *c <= '9') d.digits[d.count++] = *c;
   }
+  while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
   int exp10 = 0;
-  std::from_chars(s.data() + epos + 1 + (s[epos + 1] == '+' ? 1 : 0), s.data() + s.size(), exp10);
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  d.digits = digits;
+  const char* q = e + 1;
+  if (q < end && *q == '+') ++q;
+  std::from_chars(q, end, exp10);
   d.point = exp10 + 1;
   return d;
 }
 
 std::string layoutgeneral(bool negative, const decimaldigits& d, int maxdigits,
                           std::string_view decimal) {
-  if (d.digits.empty()) return "0";
+  if (d.count == 0) return "0";
+  const std::string_view digits(d.digits, static_cast<std::size_t>(d.count));
   std::string out = negative ? "-" : "";
   const int exp10 = d.point - 1;
   if (exp10 >= maxdigits || exp10 < -5) {
-    out += d.digits[0];
-    if (d.digits.size() > 1) {
+    out += digits[0];
+    if (d.count > 1) {
       out += decimal;
-      out += d.digits.substr(1);
+      out += digits.substr(1);
     }
     out += 'E';
     out += exp10 < 0 ? '-' : '+';
@@ -243,13 +345,13 @@ std::string layoutgeneral(bool negative, const decimaldigits& d, int maxdigits,
     out += '0';
     out += decimal;
     out += std::string(static_cast<std::size_t>(-d.point), '0');
-    out += d.digits;
+    out += digits;
     return out;
   }
   for (int k = 0; k < d.point; ++k) out += digitat(d, k);
-  if (static_cast<int>(d.digits.size()) > d.point) {
+  if (d.count > d.point) {
     out += decimal;
-    out += d.digits.substr(static_cast<std::size_t>(d.point));
+    out += digits.substr(static_cast<std::size_t>(d.point));
   }
   return out;
 }

@@ -48,6 +48,13 @@ std::string fmt(T value, std::string_view pattern) {
   return fmt(static_cast<double>(value), pattern);
 }
 
+namespace detail {
+// The same text as fmt, always taking the value to its significant digits
+// first (fmt takes a shorter road where it gives the same text); for tests.
+std::string fmtfullroad(double value, std::string_view pattern, const numberlocale& loc,
+                        int significant);
+}  // namespace detail
+
 // The shortest decimal text of a value: the fewest digits, up to
 // `maxdigits` significant ones, that give the value back; plain notation
 // ("0.8", "-100", "210000") unless the magnitude needs an exponent

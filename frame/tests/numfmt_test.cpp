@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 namespace {
 
 using frame::fmt;
@@ -52,6 +55,10 @@ TEST(NumberFormats, PatternsOfTheWindowsAndReports) {
       {999.96, "##0.0", "1000.0"},
       {123456789, "##0", "123456789"},
       {0.01, "###0.0", "0.0"},
+      {-0.098, "0.000", "-0.098"},
+      {0.0049, "#0.00", "0.00"},
+      {0.00123, "0.000", "0.001"},
+      {0.0005, "0.000", "0.001"},
       {1.5, "#0.##", "1.5"},
   };
   for (const auto& c : cases) EXPECT_EQ(fmt(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
@@ -109,6 +116,33 @@ TEST(NumberFormats, TheUsersDecimalSeparator) {
   EXPECT_EQ(frame::listnumber(11.5f), "11,5");
   // files never follow the locale
   EXPECT_EQ(frame::filenumber(0.6f), "0.6");
+}
+
+TEST(NumberFormats, TheShortRoadGivesTheTextOfTheFullRoad) {
+  // Random values of many magnitudes, values just beside halves, and
+  // singles, in every fixed pattern the windows use.
+  const char* patterns[] = {"0", "#", "#0", "#00", "#000", "##0", "#0.0", "##0.0", "###0.0",
+                            "#0.00", "##0.00", "##0.000", "0.0", "0.00", "0.000", "00.0",
+                            "#####", "###.0", "#0.000"};
+  std::mt19937_64 rng(12345);
+  std::uniform_real_distribution<double> mant(-10.0, 10.0);
+  std::uniform_int_distribution<int> expo(-6, 9);
+  const frame::numberlocale loc = pointlocale;
+  int checked = 0;
+  for (int i = 0; i < 20000; ++i) {
+    double v = mant(rng) * std::pow(10.0, expo(rng));
+    if (i % 4 == 1) v = std::round(v * 1000) / 1000 + 0.0005;   // near a half of the third decimal
+    if (i % 4 == 2) v = std::round(v * 100) / 100 + 0.005;      // near a half of the second
+    const float f = static_cast<float>(v);
+    for (const char* p : patterns) {
+      ASSERT_EQ(frame::fmt(v, p, loc, frame::doubledigits),
+                frame::detail::fmtfullroad(v, p, loc, frame::doubledigits)) << v << " " << p;
+      ASSERT_EQ(frame::fmt(static_cast<double>(f), p, loc, frame::singledigits),
+                frame::detail::fmtfullroad(f, p, loc, frame::singledigits)) << f << " " << p;
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 20000 * 19);
 }
 
 TEST(NumberFormats, UnsupportedPatternIsAProgrammingError) {
