@@ -64,6 +64,12 @@ void paintersurface::render(const frame::drawop& op) {
       pen.setWidthF(op.width);
       pen.setCosmetic(true);
       pen.setStyle(penstyle(op.style));
+      if (op.style != frame::linestyle::solid && dotsperinch() > 96) {
+        // Dashes as long on paper as on the screen, whatever the resolution.
+        QList<qreal> pattern = pen.dashPattern();
+        for (qreal& d : pattern) d *= dotsperinch() / 96.0;
+        pen.setDashPattern(pattern);
+      }
       pen.setCapStyle(op.width > 1 ? Qt::RoundCap : Qt::SquareCap);
       pen.setJoinStyle(Qt::MiterJoin);
       painter_.setPen(pen);

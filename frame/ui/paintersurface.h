@@ -7,8 +7,9 @@
 // mirrors texts nor scales fonts and pen widths. A text is drawn with its
 // top-left corner at the current position (the baseline lies one ascent
 // lower). Lines and box outlines are drawn with cosmetic pens whose width is
-// the surface's draw width in device pixels, in its line style, and, as on
-// the original platform, in the current fore colour, like texts.
+// the surface's draw width in device pixels, in its line style (dashes as
+// long on a printer page as on the screen), and, as on the original
+// platform, in the current fore colour, like texts.
 //
 // Font sizes are points of the painter's device: the screen's logical DPI
 // for a widget, the printer's resolution for a page.

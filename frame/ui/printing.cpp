@@ -18,7 +18,9 @@
 namespace frame::ui {
 
 namespace {
-constexpr int printdpi = 600;
+// 720 dots per inch: a point is ten whole pixels, so fonts keep their exact
+// sizes (Arial's metrics), and a 4-pixel line stays a visible 0.14 mm.
+constexpr int printdpi = 720;
 constexpr double twipspermm = 1440.0 / 25.4;
 
 class printfailure : public std::runtime_error {

@@ -33,8 +33,9 @@ namespace frame::ui {
 class paintersurface;
 
 // The Qt printer as a print device. The printer starts on the default
-// printer, or as an A4 PDF file `suggestedpdf` where there is none, at 600
-// dots per inch (a 4-pixel line then stays visible).
+// printer, or as an A4 PDF file `suggestedpdf` where there is none, at 720
+// dots per inch (a point is ten whole pixels, so fonts keep their exact
+// sizes, and a 4-pixel line stays visible).
 class qtprintdevice : public frame::printdevice {
  public:
   // The printer dialog: false when cancelled. The default shows QPrintDialog.
