@@ -67,6 +67,9 @@ helpviewer::helpviewer(const QString& folder, const QString& title)
   browser_->setObjectName("page");
   browser_->setOpenLinks(false);
   browser_->setSearchPaths({folder_});
+  QFont pagefont = browser_->font();
+  pagefont.setPointSizeF(10);
+  browser_->setFont(pagefont);
   split->addWidget(tabs_);
   split->addWidget(browser_);
   split->setStretchFactor(1, 3);
