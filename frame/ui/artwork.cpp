@@ -26,20 +26,6 @@ void quad(QPainter& p, const QPointF& a, const QPointF& b, const QPointF& c, con
   p.drawPolygon(QPolygonF({a, b, c, d}));
 }
 
-// A vertical web along u at v (a stiffener) or along v at u (a girder).
-void webalongu(QPainter& p, const oblique& o, double v, double u0, double u1, double h, const QColor& c) {
-  quad(p, o.at(u0, v), o.at(u1, v), o.at(u1, v, h), o.at(u0, v, h), c);
-  // a narrow flange on top
-  const double f = 0.035;
-  quad(p, o.at(u0, v - f, h), o.at(u1, v - f, h), o.at(u1, v + f, h), o.at(u0, v + f, h), c.lighter(130));
-}
-
-void webalongv(QPainter& p, const oblique& o, double u, double h, const QColor& c) {
-  quad(p, o.at(u, 0), o.at(u, 1), o.at(u, 1, h), o.at(u, 0, h), c);
-  const double f = 0.03;
-  quad(p, o.at(u - f, 0, h), o.at(u + f, 0, h), o.at(u + f, 1, h), o.at(u - f, 1, h), c.lighter(125));
-}
-
 }  // namespace
 
 void drawstiffenedpanel(QPainter& p, const QRectF& box, const panelcolours& colours) {
@@ -48,29 +34,40 @@ void drawstiffenedpanel(QPainter& p, const QRectF& box, const panelcolours& colo
   const double w = box.width();
   const double h = box.height();
   oblique o;
-  o.origin = QPointF(box.left() + 0.04 * w, box.top() + 0.90 * h);
-  o.du = QPointF(0.66 * w, 0);
-  o.dv = QPointF(0.28 * w, -0.50 * h);
-  o.hscale = 0.30 * h;
-  const QColor edge = QColor(20, 20, 40);
-  p.setPen(QPen(edge, w > 60 ? 1.0 : 0.6));
+  o.origin = QPointF(box.left() + 0.02 * w, box.top() + 0.92 * h);
+  o.du = QPointF(0.66 * w, 0.06 * h);
+  o.dv = QPointF(0.30 * w, -0.62 * h);
+  o.hscale = 0.36 * h;
+  p.setPen(QPen(QColor(20, 20, 40), w > 60 ? 0.8 : 0.5));
 
-  // plating with a visible front edge
-  const double t = 0.05;
-  quad(p, o.at(0, 0), o.at(1, 0), o.at(1, 0, -t), o.at(0, 0, -t), colours.plating.darker(150));
-  quad(p, o.at(1, 0), o.at(1, 1), o.at(1, 1, -t), o.at(1, 0, -t), colours.plating.darker(170));
+  // the plating, with its front and right edges showing its thickness
+  const double t = 0.07;
+  quad(p, o.at(0, 0), o.at(1, 0), o.at(1, 0, -t), o.at(0, 0, -t), colours.plating.darker(160));
+  quad(p, o.at(1, 0), o.at(1, 1), o.at(1, 1, -t), o.at(1, 0, -t), colours.plating.darker(190));
   quad(p, o.at(0, 0), o.at(1, 0), o.at(1, 1), o.at(0, 1), colours.plating);
 
-  // the stiffeners from the back, then the taller girders across them
-  const double girders[2] = {0.28, 0.72};
-  const double stiffeners[3] = {0.75, 0.5, 0.25};
-  const double hs = 0.45;
-  const double hg = 0.85;
+  // Back to front: each stiffener hides the girders' parts behind it, the
+  // girders' parts in front of it hide the stiffener.
+  const double girders[] = {0.27, 0.73};
+  const double stiffeners[] = {0.8, 0.5, 0.2};  // from the back
+  const double hs = 0.30, hg = 0.62;            // web heights
+  const double fs = 0.045, fg = 0.028;          // flange half-widths
+  auto girderpart = [&](double v0, double v1) {
+    for (double u : girders) {
+      quad(p, o.at(u, v0), o.at(u, v1), o.at(u, v1, hg), o.at(u, v0, hg), colours.girders);
+      quad(p, o.at(u - fg, v0, hg), o.at(u + fg, v0, hg), o.at(u + fg, v1, hg), o.at(u - fg, v1, hg),
+           colours.girders.lighter(125));
+    }
+  };
+  double behind = 1.0;
   for (double v : stiffeners) {
+    girderpart(v, behind);
     const QColor c = v == 0.5 ? colours.middlestiffener : colours.stiffeners;
-    webalongu(p, o, v, 0.0, 1.0, hs, c);
+    quad(p, o.at(0, v), o.at(1, v), o.at(1, v, hs), o.at(0, v, hs), c);
+    quad(p, o.at(0, v - fs, hs), o.at(1, v - fs, hs), o.at(1, v + fs, hs), o.at(0, v + fs, hs), c.lighter(125));
+    behind = v;
   }
-  for (double u : girders) webalongv(p, o, u, hg, colours.girders);
+  girderpart(0.0, behind);
   p.restore();
 }
 

@@ -54,9 +54,14 @@ void picturebutton::paintEvent(QPaintEvent*) {
     const int captionh = caption.isEmpty() ? 0 : fm.height();
     const QRect picarea = inside.adjusted(0, 0, 0, -captionh);
     const QSize ps = picture_.deviceIndependentSize().toSize();
-    const QPoint at(picarea.left() + (picarea.width() - ps.width()) / 2,
-                    picarea.top() + (picarea.height() - ps.height()) / 2);
-    p.drawPixmap(at, picture_);
+    // Centred above the caption; a picture taller than its room keeps its
+    // top inside the bevel and lets the caption stand over its foot.
+    const int top = ps.height() <= picarea.height() ? picarea.top() + (picarea.height() - ps.height()) / 2
+                                                    : inside.top();
+    p.save();
+    p.setClipRect(inside);
+    p.drawPixmap(QPoint(picarea.left() + (picarea.width() - ps.width()) / 2, top), picture_);
+    p.restore();
     if (!caption.isEmpty()) {
       const QRect caparea(inside.left(), inside.bottom() - captionh + 1, inside.width(), captionh);
       p.drawText(caparea, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextShowMnemonic, caption);
