@@ -62,7 +62,7 @@ aboutbox::aboutbox(QWidget* mainwindow, frame::calculator c)
   line->setObjectName("Line1");
   line->setFrameShape(QFrame::HLine);
   line->setFrameShadow(QFrame::Sunken);
-  place(line, 1650, obrin2 ? 2400 - 15 : 2175 - 15, 7500 - 1650, 30);
+  place(line, 1650, obrin2 ? 2400 - 15 : 2175 - 15, (obrin2 ? 7380 : 7500) - 1650, 30);
   addlabel(fra, "ab5", QString::fromUtf8(suitelines), 1650, obrin2 ? 2550 : 2325, 4065, 1485)->setWordWrap(true);
 
   setWindowTitle(QString::fromUtf8(frame::aboutcaptionprefix) + QString::fromUtf8(info.spacedtitle));
