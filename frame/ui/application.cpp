@@ -35,6 +35,12 @@ void setupapplication(const QString& title) {
   applynumberlocale(QLocale());
 }
 
+void startstate(frame::appstate& state, frame::mainwindow* mainform) {
+  state.mainform = mainform;
+  state.apppath = programfolder();
+  state.lastdir = state.apppath;
+}
+
 std::string programfolder() { return QCoreApplication::applicationDirPath().toStdString(); }
 
 }  // namespace frame::ui

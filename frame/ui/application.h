@@ -6,6 +6,7 @@
 #include <QString>
 #include <string>
 
+#include "frame/core/appstate.h"
 #include "frame/core/calculators.h"
 
 namespace frame::ui {
@@ -37,5 +38,11 @@ void installfontsubstitutes();
 // The folder of the running program, where its tables, help pages and the
 // other programs of the suite lie (QCoreApplication::applicationDirPath()).
 std::string programfolder();
+
+// The first steps of a calculator's load handler: mainform is the main
+// window, apppath and lastdir the program folder. The calculator then runs
+// the decimal-separator probe (frame::checkdecsep) and its defaults in its
+// own order.
+void startstate(frame::appstate& state, frame::mainwindow* mainform);
 
 }  // namespace frame::ui
