@@ -123,18 +123,17 @@ frame::printresult printjob(QWidget* parent, const frame::reportprocedure& print
 
 void measuredefaultprinter(frame::printlayout& layout) {
   double widthmm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter).width();
-  int dpi = printdpi;
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (!info.isNull()) {
-    QPrinter p(info, QPrinter::HighResolution);
+    const QPrinter p(info, QPrinter::HighResolution);
     widthmm = p.pageLayout().fullRect(QPageLayout::Millimeter).width();
-    if (p.resolution() > 0) dpi = p.resolution();
   }
-  // The page width in twips as a whole number; the text measured at the
-  // printer's resolution (fonts scale with it).
+  // The paper's width in twips as a whole number (from millimetres: the
+  // point rectangle is rounded); the text measured at the resolution the
+  // reports are printed at.
   const double width = num::roundeven(widthmm * twipspermm);
   QImage probe(16, 16, QImage::Format_RGB32);
-  const int dpm = static_cast<int>(num::roundeven(dpi / 0.0254));
+  const int dpm = static_cast<int>(num::roundeven(printdpi / 0.0254));
   probe.setDotsPerMeterX(dpm);
   probe.setDotsPerMeterY(dpm);
   QPainter painter(&probe);

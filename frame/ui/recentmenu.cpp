@@ -15,6 +15,8 @@ class qsettingsstore : public frame::settingsstore {
   explicit qsettingsstore(std::unique_ptr<QSettings> s) : s_(std::move(s)) {}
   std::optional<std::string> read(const std::string& section, const std::string& key) const override {
     const QString k = QString::fromStdString(section + "/" + key);
+    // What another running copy of the calculator wrote meanwhile counts.
+    s_->sync();
     if (!s_->contains(k)) return std::nullopt;
     return s_->value(k).toString().toStdString();
   }

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 #include "frame/tests/guitest.h"
 #include "frame/ui/picturebutton.h"
@@ -77,71 +78,68 @@ TEST(Launcher, SizedAndPlacedAtLoad) {
   }
 }
 
-TEST(Launcher, AButtonStartsItsCalculatorAndClosesTheLauncher) {
+// A launcher shown on a program folder of its own.
+class LauncherIn : public ::testing::Test {
+ protected:
   korveltest::warnings warn;
   QTemporaryDir folder;
+  std::unique_ptr<Korvel_DnV> w;
+  void show() {
+    w = std::make_unique<Korvel_DnV>(folder.path().toStdString());
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  }
+  bool ran(const QString& program) const { return QFile::exists(folder.filePath(program + ".ran")); }
+};
+
+TEST_F(LauncherIn, AButtonStartsItsCalculatorAndClosesTheLauncher) {
   writeprogram(folder.path(), "obrin1");
-  Korvel_DnV w(folder.path().toStdString());
-  w.show();
-  korveltest::settle();
-  QTest::mouseClick(w.Command3, Qt::LeftButton);
-  EXPECT_TRUE(korveltest::waitfor([&] { return QFile::exists(folder.filePath("obrin1.ran")); }, 10000));
-  EXPECT_FALSE(w.isVisible());
+  show();
+  QTest::mouseClick(w->Command3, Qt::LeftButton);
+  EXPECT_TRUE(korveltest::waitfor([&] { return ran("obrin1"); }, 10000));
+  EXPECT_FALSE(w->isVisible());
   EXPECT_EQ(warn.count(), 0);
 }
 
-TEST(Launcher, AMissingCalculatorWarnsAndTheLauncherStaysOpen) {
-  korveltest::warnings warn;
-  QTemporaryDir folder;
-  Korvel_DnV w(folder.path().toStdString());
-  w.show();
-  korveltest::settle();
+TEST_F(LauncherIn, AMissingCalculatorWarnsAndTheLauncherStaysOpen) {
+  show();
   const std::pair<frame::ui::picturebutton*, const char*> buttons[] = {
-      {w.Command3, "obrin1"}, {w.Command4, "obrin2"}, {w.cmd_halvex, "halvex"}, {w.Command1, "wendrix"}};
+      {w->Command3, "obrin1"}, {w->Command4, "obrin2"}, {w->cmd_halvex, "halvex"}, {w->Command1, "wendrix"}};
   for (const auto& [b, program] : buttons) {
     warn.clear();
     b->click();
     ASSERT_EQ(warn.count(), 1) << program;
     EXPECT_EQ(warn.last(), "can't find file - " + folder.filePath(program));
-    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w->isVisible());
   }
 }
 
-TEST(Launcher, EnterPressesWendrixUnlessAnotherButtonHasTheFocus) {
-  korveltest::warnings warn;
-  QTemporaryDir folder;
-  Korvel_DnV w(folder.path().toStdString());
-  w.show();
-  w.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-  EXPECT_TRUE(w.Command1->hasFocus());
-  QTest::keyClick(&w, Qt::Key_Return);
+TEST_F(LauncherIn, EnterPressesWendrixUnlessAnotherButtonHasTheFocus) {
+  show();
+  EXPECT_TRUE(w->Command1->hasFocus());
+  QTest::keyClick(w.get(), Qt::Key_Return);
   ASSERT_EQ(warn.count(), 1);
   EXPECT_TRUE(warn.last().endsWith("wendrix"));
   // no button has the focus
-  w.setFocus();
-  w.Command1->clearFocus();
-  QTest::keyClick(&w, Qt::Key_Return);
+  w->Command1->clearFocus();
+  QTest::keyClick(w.get(), Qt::Key_Return);
   ASSERT_EQ(warn.count(), 2);
   EXPECT_TRUE(warn.last().endsWith("wendrix"));
   // the focus on OBRIN2
-  w.Command4->setFocus();
-  QTest::keyClick(w.Command4, Qt::Key_Return);
+  w->Command4->setFocus();
+  QTest::keyClick(w->Command4, Qt::Key_Return);
   ASSERT_EQ(warn.count(), 3);
   EXPECT_TRUE(warn.last().endsWith("obrin2"));
 }
 
-TEST(Launcher, ExitEndsWithoutStartingAnything) {
-  korveltest::warnings warn;
-  QTemporaryDir folder;
+TEST_F(LauncherIn, ExitEndsWithoutStartingAnything) {
   writeprogram(folder.path(), "wendrix");
-  Korvel_DnV w(folder.path().toStdString());
-  w.show();
-  korveltest::settle();
-  w.Command9->click();
-  EXPECT_FALSE(w.isVisible());
+  show();
+  w->Command9->click();
+  EXPECT_FALSE(w->isVisible());
   QTest::qWait(200);
-  EXPECT_FALSE(QFile::exists(folder.filePath("wendrix.ran")));
+  EXPECT_FALSE(ran("wendrix"));
   EXPECT_EQ(warn.count(), 0);
 }
 

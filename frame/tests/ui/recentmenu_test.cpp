@@ -87,6 +87,23 @@ TEST(RecentMenu, EntriesShowTheStoreAndKeepTheirPathsAsData) {
   EXPECT_EQ(recent.entry(1)->data().toString().toStdString(), first);
 }
 
+TEST(RecentMenu, TwoMenusOnOneListSeeEachOthersMoves) {
+  QTemporaryDir dir;
+  const QString ini = dir.filePath("obrin1.ini");
+  filemenu m1, m2;
+  frame::ui::recentmenu first(&m1.menu, m1.spacer, frame::ui::filesettings(ini));
+  frame::ui::recentmenu second(&m2.menu, m2.spacer, frame::ui::filesettings(ini));
+  first.loadrecent();
+  second.loadrecent();
+  first.pushrecent("/a.ob1");
+  second.loadrecent();  // the other menu's save shows at the next load
+  EXPECT_EQ(second.entry(1)->data().toString(), "/a.ob1");
+  second.addrecent("/b.ob1");
+  first.loadrecent();
+  EXPECT_EQ(first.entry(1)->data().toString(), "/b.ob1");
+  EXPECT_EQ(first.entry(2)->data().toString(), "/a.ob1");
+}
+
 TEST(RecentMenu, EachCalculatorKeepsItsOwnListUnderItsName) {
   QTemporaryDir home;
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());
