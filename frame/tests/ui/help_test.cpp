@@ -103,7 +103,7 @@ TEST(ShippedHelp, HalvexPagesLieBesideThePrograms) {
   ASSERT_NE(v, nullptr) << qPrintable(w.last());
   EXPECT_EQ(QFileInfo(v->currentfile()).absolutePath(),
             QDir(QCoreApplication::applicationDirPath()).filePath("halvex-help"));
-  EXPECT_FALSE(v->search("viewer").isEmpty());
+  EXPECT_FALSE(v->search("halvex").isEmpty());
   if (qEnvironmentVariableIsSet("KORVEL_SHOTS")) {
     v->resize(880, 560);
     korveltest::settle();
