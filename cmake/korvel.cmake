@@ -131,3 +131,14 @@ function(korvel_check_core_purity)
     endforeach()
   endforeach()
 endfunction()
+
+# korvel_help(program FOLDER) - ships a calculator's help pages: every file
+# of FOLDER (HTML pages, style sheets, pictures) is copied to
+# bin/<program>-help/, where the help viewer finds them beside the program.
+# The contents page is index.html.
+function(korvel_help program folder)
+  file(GLOB pages RELATIVE ${folder} CONFIGURE_DEPENDS ${folder}/*)
+  foreach(page IN LISTS pages)
+    configure_file(${folder}/${page} ${KORVEL_BIN_DIR}/${program}-help/${page} COPYONLY)
+  endforeach()
+endfunction()

@@ -46,6 +46,8 @@ void surface::scalereset() {
   height_ = devh_;
 }
 
+void surface::scaletwips() { scalebox(0, 0, devw_ * 1440.0 / dpi_, devh_ * 1440.0 / dpi_); }
+
 double surface::todevx(double x) const { return (x - left_) * devw_ / width_; }
 double surface::todevy(double y) const { return (y - top_) * devh_ / height_; }
 double surface::unitsperdevx() const { return std::fabs(width_ / devw_); }

@@ -66,6 +66,9 @@ class surface {
   void scalebox(double left, double top, double width, double height);
   // Back to device units, origin at the top-left.
   void scalereset();
+  // Twips (1/1440 inch) from the top-left corner of the device: the unit the
+  // printer is measured in.
+  void scaletwips();
   double scaleleft() const { return left_; }
   double scaletop() const { return top_; }
   double scalewidth() const { return width_; }

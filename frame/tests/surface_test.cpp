@@ -104,3 +104,32 @@ TEST(Surface, RelativeLines) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Surface, TwipsScaleOfAPrinterPage) {
+  // A page of 5000 x 7000 device units at 720 dots per inch is
+  // 10000 x 14000 twips (2 twips a dot).
+  class page : public frame::recordingsurface {
+   public:
+    page() { setdevice(5000, 7000, 720); }
+  } p;
+  p.scale(0, 0, 110, 68);
+  p.scaletwips();
+  EXPECT_DOUBLE_EQ(p.scalewidth(), 10000);
+  EXPECT_DOUBLE_EQ(p.scaleheight(), 14000);
+  p.line(0, 0, 10000, 1400);
+  EXPECT_DOUBLE_EQ(p.lines().back().dx2, 5000);
+  EXPECT_DOUBLE_EQ(p.lines().back().dy2, 700);
+  // back to a y-up sketch frame: a text still reads down the page
+  p.scalebox(0, 500, 300, -500);
+  p.moveto(30, 400);
+  p.print("first");
+  const auto t = p.texts().back();
+  EXPECT_DOUBLE_EQ(t.dx1, 500);
+  EXPECT_DOUBLE_EQ(t.dy1, 1400);
+  EXPECT_LT(p.currenty(), 400);
+  EXPECT_DOUBLE_EQ(p.currentx(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+// The help commands and the help viewer.
+#include "frame/ui/help.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include "frame/tests/guitest.h"
+
+namespace {
+
+void writefile(const QString& path, const QString& html) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(html.toUtf8());
+}
+
+// A program folder with Halvex's help, and a current folder holding a
+// decoy page set of the same name.
+class Help : public ::testing::Test {
+ protected:
+  QTemporaryDir program;
+  QTemporaryDir elsewhere;
+  QString cwd = QDir::currentPath();
+
+  void SetUp() override {
+    writefile(program.filePath("halvex-help/index.html"),
+              "<title>Halvex contents</title><a href=\"inputs.html\">Inputs</a>"
+              "<a href=\"http://example.org/\">web</a>");
+    writefile(program.filePath("halvex-help/inputs.html"),
+              "<title>Input boxes</title><p>The plate thickness t and the span.</p><a name=\"t\"></a>");
+    writefile(program.filePath("halvex-help/files.html"), "<title>Case files</title><p>One value per line.</p>");
+    writefile(elsewhere.filePath("halvex-help/index.html"), "<title>Decoy</title>");
+    QDir::setCurrent(elsewhere.path());
+  }
+  void TearDown() override {
+    QDir::setCurrent(cwd);
+    if (auto* v = frame::ui::openhelpviewer()) delete v;
+  }
+  QString programpage(const QString& name) const {
+    return QFileInfo(program.filePath("halvex-help/" + name)).canonicalFilePath();
+  }
+  static QString shown(frame::ui::helpviewer* v) { return QFileInfo(v->currentfile()).canonicalFilePath(); }
+};
+
+TEST_F(Help, BothCommandsUseTheProgramFolderNeverTheCurrentOne) {
+  korveltest::warnings w;
+  auto* v = frame::ui::helpsearch(nullptr, program.path().toStdString(), frame::calculator::halvex);
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(shown(v), programpage("index.html"));
+  EXPECT_EQ(v->tabs()->currentIndex(), 1);  // the search page
+  v = frame::ui::helpcontents(nullptr, program.path().toStdString(), frame::calculator::halvex);
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(shown(v), programpage("index.html"));
+  EXPECT_EQ(v->tabs()->currentIndex(), 0);
+  EXPECT_EQ(v->windowTitle(), "Halvex Help");
+  EXPECT_EQ(w.count(), 0);
+}
+
+TEST_F(Help, AMissingHelpFileIsNamed) {
+  korveltest::warnings w;
+  EXPECT_EQ(frame::ui::helpcontents(nullptr, program.path().toStdString(), frame::calculator::wendrix), nullptr);
+  EXPECT_EQ(frame::ui::helpsearch(nullptr, program.path().toStdString(), frame::calculator::obrin2), nullptr);
+  ASSERT_EQ(w.count(), 2);
+  EXPECT_EQ(w.list()[0].text, "can't find file - " + program.filePath("wendrix-help/index.html"));
+  EXPECT_EQ(w.list()[0].icon, frame::ui::warnicon::exclamation);
+  EXPECT_EQ(w.list()[1].text, "can't find file - " + program.filePath("obrin2-help/index.html"));
+}
+
+TEST_F(Help, ContentsSearchAndLinks) {
+  auto* v = frame::ui::helpcontents(nullptr, program.path().toStdString(), frame::calculator::halvex);
+  ASSERT_NE(v, nullptr);
+  // contents: the contents page, the pages it links, then the others
+  auto* list = v->findChild<QListWidget*>("contentslist");
+  ASSERT_EQ(list->count(), 3);
+  EXPECT_EQ(list->item(0)->text(), "Halvex contents");
+  EXPECT_EQ(list->item(1)->text(), "Input boxes");
+  EXPECT_EQ(list->item(2)->text(), "Case files");
+  // search
+  EXPECT_EQ(v->search("PLATE thickness"), QStringList{"Input boxes"});
+  EXPECT_EQ(v->search("line"), QStringList{"Case files"});
+  EXPECT_TRUE(v->search("girder").isEmpty());
+  // a link inside the folder is followed, one that leaves it is not
+  emit v->browser()->anchorClicked(QUrl("inputs.html"));
+  EXPECT_EQ(shown(v), programpage("inputs.html"));
+  emit v->browser()->anchorClicked(QUrl("http://example.org/"));
+  emit v->browser()->anchorClicked(QUrl("../../etc/passwd"));
+  EXPECT_EQ(shown(v), programpage("inputs.html"));
+}
+
+TEST(ShippedHelp, HalvexPagesLieBesideThePrograms) {
+  // The tests run from the program folder, where the build ships the pages.
+  korveltest::warnings w;
+  auto* v = frame::ui::helpcontents(nullptr, "", frame::calculator::halvex);
+  ASSERT_NE(v, nullptr) << qPrintable(w.last());
+  EXPECT_EQ(QFileInfo(v->currentfile()).absolutePath(),
+            QDir(QCoreApplication::applicationDirPath()).filePath("halvex-help"));
+  EXPECT_FALSE(v->search("halvex").isEmpty());
+  if (qEnvironmentVariableIsSet("KORVEL_SHOTS")) {
+    v->resize(880, 560);
+    korveltest::settle();
+    v->grab().save(QDir(qEnvironmentVariable("KORVEL_SHOTS")).filePath("help.png"));
+  }
+  delete v;
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+// What every program of the suite does first in main(), and the small
+// conversions between the core's UTF-8 texts and Qt's.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <string>
+
+#include "frame/core/appstate.h"
+#include "frame/core/calculators.h"
+
+namespace frame::ui {
+
+inline QString qs(const std::string& s) { return QString::fromStdString(s); }
+inline std::string ss(const QString& s) { return s.toStdString(); }
+
+// Names the application (the title of its message boxes and help viewer),
+// installs the font substitutes, makes the 8-point "MS Sans Serif" the
+// default font of the windows (their layouts in twips are made for it), sets
+// the suite's window icon and the number locale from the system (QLocale()).
+// Call right after QApplication is made.
+void setupapplication(const QString& title);
+inline void setupapplication(frame::calculator c) {
+  setupapplication(QString::fromUtf8(frame::calculatordata(c).title));
+}
+
+// The number formats and the number entry follow `locale`'s decimal and
+// group separators (frame::setnumberlocale). Tests inject
+// QLocale(QLocale::German) here, since these machines have no such system
+// locale.
+void applynumberlocale(const QLocale& locale);
+
+// The fonts the windows name that Linux lacks: "MS Sans Serif" and "arial"
+// become Liberation Sans (Arial's metrics), "Tahoma" DejaVu Sans, "Rockwell"
+// DejaVu Serif.
+void installfontsubstitutes();
+
+// The folder of the running program, where its tables, help pages and the
+// other programs of the suite lie (QCoreApplication::applicationDirPath()).
+std::string programfolder();
+
+// The first steps of a calculator's load handler: mainform is the main
+// window, apppath and lastdir the program folder. The calculator then runs
+// the decimal-separator probe (frame::checkdecsep) and its defaults in its
+// own order.
+void startstate(frame::appstate& state, frame::mainwindow* mainform);
+
+}  // namespace frame::ui

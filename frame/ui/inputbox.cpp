@@ -1,0 +1,111 @@
+#include "frame/ui/inputbox.h"
+
+#include <QDebug>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+#include <exception>
+
+namespace frame::ui {
+
+namespace {
+// While a road shows a warning or puts the focus back, the focus changes it
+// causes run no leave road. Released after the events those changes posted.
+int suppressed = 0;
+
+void suppress() { ++suppressed; }
+void releaselater() {
+  QTimer::singleShot(0, [] {
+    if (suppressed > 0) --suppressed;
+  });
+}
+}  // namespace
+
+inputbox::inputbox(QWidget* parent) : QLineEdit(parent) {}
+
+void inputbox::setvalue(const std::string& s) { setText(QString::fromStdString(s)); }
+
+void inputbox::warn(const QString& text, warnicon icon) {
+  suppress();
+  frame::ui::warn(window(), text, icon);
+  releaselater();
+}
+
+void inputbox::focusback() {
+  suppress();
+  setFocus(Qt::OtherFocusReason);
+  releaselater();
+}
+
+void inputbox::focusnext(QWidget* next) {
+  if (next != nullptr) next->setFocus(Qt::TabFocusReason);
+}
+
+bool inputbox::runroad(const road& r, bool& busy) {
+  if (!r || busy) return false;
+  busy = true;
+  try {
+    r();
+  } catch (const std::exception& e) {
+    qWarning("input box %s: road stopped: %s", qPrintable(objectName()), e.what());
+  } catch (...) {
+    qWarning("input box %s: road stopped", qPrintable(objectName()));
+  }
+  busy = false;
+  return true;
+}
+
+bool inputbox::runleave() {
+  const bool ran = runroad(leave_, inleave_);
+  if (ran) ++leaves_;
+  return ran;
+}
+
+void inputbox::keyPressEvent(QKeyEvent* e) {
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && enter_) {
+    e->accept();
+    if (runroad(enter_, inenter_)) ++enters_;
+    return;
+  }
+  QLineEdit::keyPressEvent(e);
+}
+
+void inputbox::focusOutEvent(QFocusEvent* e) {
+  QLineEdit::focusOutEvent(e);
+  if (!leave_) return;
+  switch (e->reason()) {
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+      return;
+    default:
+      break;
+  }
+  if (suppressed > 0 || leavequeued_ || inleave_) return;
+  leavequeued_ = true;
+  QPointer<inputbox> self(this);
+  QTimer::singleShot(0, this, [self] {
+    if (self) self->queuedleave();
+  });
+}
+
+void inputbox::queuedleave() {
+  leavequeued_ = false;
+  if (suppressed > 0) return;
+  QWidget* w = window();
+  if (!w->isVisible()) return;
+  // Only a move to another control of this window counts as leaving.
+  QWidget* now = w->focusWidget();
+  if (now == nullptr || now == this || now->window() != w) return;
+  runleave();
+}
+
+bool takeentry(QWidget* window) {
+  if (window == nullptr) return false;
+  auto* box = qobject_cast<inputbox*>(window->focusWidget());
+  if (box == nullptr) return false;
+  return box->runleave();
+}
+
+}  // namespace frame::ui

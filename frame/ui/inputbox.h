@@ -1,0 +1,93 @@
+// The input box of every window, with two roads of its own:
+//
+//  - Enter: Return or Enter typed in the box runs the enter road; the key is
+//    consumed (it never reaches a dialog's default button). A box without an
+//    enter road passes the key on.
+//  - Leave: runs when the focus has moved from the box to another control of
+//    the same window: by Tab, a click, or a road moving it on. It does not
+//    run when a message box, a dialog, another window or another
+//    application takes the focus (Qt::ActiveWindowFocusReason), nor for a
+//    menu (Qt::PopupFocusReason, Qt::MenuBarFocusReason). The leave road
+//    runs queued, after the focus change is complete.
+//
+// A road that finds a bad value calls warn() and focusback() (or
+// warnandfocusback()): the warning is modal, and putting the focus back
+// into this box never runs the leave road of the box that had the focus
+// meanwhile. So two boxes that both warn cannot ping-pong, and no road
+// re-enters itself. A road that moves the focus on along a chain calls
+// focusnext(next); leaving the box then runs its leave road, as on the
+// original platform (Enter stores and checks, leaving also recalculates).
+//
+// A typed value is in the box, not in the case, until a road took it. Menu
+// commands do not take the focus, so every command that reads the case
+// (Save, Save As, Print, a batch run, starting the launcher) first calls
+// takeentry(window): it runs the leave road of the box that holds the
+// focus in that window.
+//
+// Roads handle their own faults; an exception that escapes one is dropped
+// with a debug message so the event loop never sees it.
+#pragma once
+
+#include <QLineEdit>
+#include <functional>
+#include <string>
+
+#include "frame/ui/warning.h"
+
+namespace frame::ui {
+
+class inputbox : public QLineEdit {
+  Q_OBJECT
+ public:
+  using road = std::function<void()>;
+  explicit inputbox(QWidget* parent = nullptr);
+
+  void onenter(road r) { enter_ = std::move(r); }
+  void onleave(road r) { leave_ = std::move(r); }
+
+  // The box's text as UTF-8, and set by the program (no road runs).
+  std::string value() const { return text().toStdString(); }
+  void setvalue(const std::string& s);
+
+  // Inside a road: a modal warning; the focus back into this box.
+  void warn(const QString& text, warnicon icon = warnicon::exclamation);
+  void warn(const std::string& text, warnicon icon = warnicon::exclamation) {
+    warn(QString::fromStdString(text), icon);
+  }
+  void focusback();
+  void warnandfocusback(const std::string& text, warnicon icon = warnicon::exclamation) {
+    warn(text, icon);
+    focusback();
+  }
+  // Moves the focus on to the next control of a chain.
+  static void focusnext(QWidget* next);
+
+  // Runs the leave road now, unless it is running already. True when it ran.
+  bool runleave();
+  // How often each road ran (tests).
+  int entercount() const { return enters_; }
+  int leavecount() const { return leaves_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+
+ private:
+  void queuedleave();
+  bool runroad(const road& r, bool& busy);
+
+  road enter_;
+  road leave_;
+  bool inenter_ = false;
+  bool inleave_ = false;
+  bool leavequeued_ = false;
+  int enters_ = 0;
+  int leaves_ = 0;
+};
+
+// Before a menu command acts on the case: runs the leave road of the input
+// box that holds the focus in `window` (if it is one), so that a value typed
+// but not confirmed is taken. True when a road ran.
+bool takeentry(QWidget* window);
+
+}  // namespace frame::ui
