@@ -21,10 +21,10 @@ chainreport calcchain(panelcase& pc, const profiles::stiffprofile& profile,
     step = 4;
     calcplatebuckl(pc, report.warnings);
     step = 5;
+    // A flag leaves the effective widths of the last complete run in the
+    // records; the stiffener check must not run on them.
     const calcflags& f = pc.flags;
-    if (mode == chainmode::batch || (!f.cyerr && !f.ctauerr && f.seerr == 0)) {
-      calcstiffbuckl(pc, profile, props);
-    }
+    if (!f.cyerr && !f.ctauerr && f.seerr == 0) calcstiffbuckl(pc, profile, props);
   } catch (const num::fault& f) {
     report.stoppedat = step;
     report.fault = f.what();

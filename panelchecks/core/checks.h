@@ -7,7 +7,9 @@
 //   4. calcplatebuckl plate buckling and lateral pressure, the plate rows
 //   5. calcstiffbuckl stiffener buckling and its rows, only when no flag is set
 // calcchain runs them for the main window (and, in batch mode, as the batch
-// window does: no distance limits, the stiffener check whatever the flags).
+// window does: without the distance limits). A flag stops the stiffener
+// check in both modes: it leaves the effective widths of the last complete
+// run in the records, and the check must not run on another case's widths.
 // The window then writes the inputs back into its boxes (the stiffener
 // check writes the recommended k, m and lt into the case) and redraws the
 // results with showresults.
@@ -76,7 +78,7 @@ void calcstiffbuckl(panelcase& pc, const profiles::stiffprofile& profile,
 
 enum class chainmode {
   window,  // distance limits first; the stiffener check only when no flag is set
-  batch,   // no distance limits; the stiffener check in any case
+  batch,   // no distance limits; the stiffener check only when no flag is set
 };
 
 // What one run of the chain raised, for the caller to show.

@@ -224,12 +224,13 @@ TEST(Chain, FlaggedCaseSkipsTheStiffenerCheckAndKeepsItsResults) {
   // sqrt(66700) = 258.263
   EXPECT_NEAR(f.pc.plate.sigj[1], 258.263, 0.0005);
 
-  // The batch runs the stiffener check whatever the flags: the recommended
-  // factors of p > 0 are written.
+  // The batch skips it as well: the effective widths in the records are
+  // those of the last complete run, not of this case.
   f.run(chainmode::batch);
   EXPECT_TRUE(f.pc.flags.ctauerr);
-  EXPECT_EQ(f.pc.input.stksc, 0.6);
-  EXPECT_EQ(f.pc.input.stmsc, 16);
+  EXPECT_EQ(f.pc.stind.siga, stind.siga);
+  EXPECT_EQ(f.pc.input.stksc, 1);
+  EXPECT_EQ(f.pc.input.lt, lt);
 }
 
 TEST(Chain, BatchModeAppliesNoDistanceLimits) {
