@@ -126,21 +126,13 @@ batchrec readrecord(frame::freelistreader& rd, const batchheader& h,
     } else {
       for (int k = 0; k < 4; ++k) rd.number();
     }
-    r.l = rd.single();
-    r.lg = rd.single();
-    r.t = rd.single();
-    r.s1 = rd.single();
-    r.s2 = rd.single();
-    r.lv1 = rd.single();
-    r.lv2 = rd.single();
-    const float lt = rd.single();
-    if (h.ltrecno != 0) r.lt = lt;
-    r.sigx1 = rd.single();
-    r.sigx2 = rd.single();
-    r.sigy1 = rd.single();
-    r.sigy3 = rd.single();
-    r.tau = rd.single();
-    r.p = rd.single();
+    // values 12 to 25; lt is kept only when the header asks for a typed lt
+    float ignored = 0;
+    float& lt = h.ltrecno != 0 ? r.lt : ignored;
+    for (float* v : {&r.l, &r.lg, &r.t, &r.s1, &r.s2, &r.lv1, &r.lv2, &lt, &r.sigx1, &r.sigx2,
+                     &r.sigy1, &r.sigy3, &r.tau, &r.p}) {
+      *v = rd.single();
+    }
   } catch (const frame::readerror& e) {
     const std::string place = recordplace(path, number, r.ident);
     if (rd.eof()) {
