@@ -22,7 +22,12 @@ chainreport calcchain(panelcase& pc, const profiles::stiffprofile& profile,
     calcplatebuckl(pc, report.warnings);
     step = 5;
     const calcflags& f = pc.flags;
-    if (mode == chainmode::batch || (!f.cyerr && !f.ctauerr && f.seerr == 0)) {
+    if (!props.valid) {
+      // The properties belong to an earlier profile: no stiffener result
+      // may be computed from them for this one.
+      report.stoppedat = step;
+      report.fault = noprofilepropsmessage;
+    } else if (mode == chainmode::batch || (!f.cyerr && !f.ctauerr && f.seerr == 0)) {
       calcstiffbuckl(pc, profile, props);
     }
   } catch (const num::fault& f) {

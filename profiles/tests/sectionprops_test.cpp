@@ -299,7 +299,16 @@ TEST(SectionProperties, ProfileWithoutSectionChangesNothing) {
     EXPECT_EQ(s.iy, sbefore.iy);
     EXPECT_EQ(s.hwtw, sbefore.hwtw);
     EXPECT_EQ(s.tmat, sbefore.tmat);
+    // marked: these properties belong to the previous profile
+    EXPECT_FALSE(s.valid);
+    // a computable profile makes them valid again
+    calcstiffprop(profilevariant::halvex, pt::lbuiltup, good, s);
+    EXPECT_TRUE(s.valid);
   }
+  stiffprofile p = make(300, 150, 10, 15);
+  sectionprops s;
+  EXPECT_THROW(calcstiffprop(profilevariant::halvex, 11, p, s), profiles::profiletypeerror);
+  EXPECT_FALSE(s.valid);
 }
 
 TEST(SectionProperties, UnknownTypes) {
