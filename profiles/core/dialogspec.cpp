@@ -100,13 +100,13 @@ std::vector<boxspec> boxsectionboxes(profilevariant variant, int type) {
 }
 
 labelset initof(profilevariant variant, int type, const stiffprofile& profile) {
-  const auto d = profiledialog(variant, type);
+  const auto d = profiledialogspec(variant, type);
   return d ? boxtexts(*d, profile) : labelset{};
 }
 
 }  // namespace
 
-std::optional<dialogspec> profiledialog(profilevariant variant, int type) {
+std::optional<dialogspec> profiledialogspec(profilevariant variant, int type) {
   const captions c = captionof(type);
   const bool halvex = variant == profilevariant::halvex;
   const char* caption = halvex ? c.halvex : c.wendrix;

@@ -61,7 +61,7 @@ struct dialogspec {
 
 // The dialog of a profile type; empty for a type the calculator has no
 // dialog for (the girder calculator's I profile, codes outside 0 to 9).
-std::optional<dialogspec> profiledialog(profilevariant variant, int type);
+std::optional<dialogspec> profiledialogspec(profilevariant variant, int type);
 
 // The box filler of a typed dialog: every box's text, the stored dimension
 // in the box's format.

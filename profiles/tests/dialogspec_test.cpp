@@ -11,7 +11,7 @@ namespace {
 
 using profiles::boxoutcome;
 using profiles::dialogkind;
-using profiles::profiledialog;
+using profiles::profiledialogspec;
 using profiles::profilevariant;
 using profiles::stiffprofile;
 
@@ -66,7 +66,7 @@ TEST(ProfileDialogs, CaptionsKindsAndFramesOfBothCalculators) {
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
-    const auto h = profiledialog(profilevariant::halvex, r.type);
+    const auto h = profiledialogspec(profilevariant::halvex, r.type);
     ASSERT_TRUE(h);
     EXPECT_STREQ(h->name, r.name);
     EXPECT_STREQ(h->caption, r.halvex);
@@ -74,7 +74,7 @@ TEST(ProfileDialogs, CaptionsKindsAndFramesOfBothCalculators) {
     EXPECT_EQ(h->check, r.check);
     EXPECT_EQ(h->hasiz, r.iz);
     EXPECT_STREQ(h->framecaption, "Stiffener data ");
-    const auto w = profiledialog(profilevariant::wendrix, r.type);
+    const auto w = profiledialogspec(profilevariant::wendrix, r.type);
     if (r.wendrix == nullptr) {
       EXPECT_FALSE(w);
       continue;
@@ -85,12 +85,12 @@ TEST(ProfileDialogs, CaptionsKindsAndFramesOfBothCalculators) {
     EXPECT_STREQ(w->framecaption,
                  r.kind == dialogkind::boxsection ? "Stiffener data " : "Girder data ");
   }
-  EXPECT_FALSE(profiledialog(profilevariant::halvex, 10));
-  EXPECT_FALSE(profiledialog(profilevariant::halvex, -1));
+  EXPECT_FALSE(profiledialogspec(profilevariant::halvex, 10));
+  EXPECT_FALSE(profiledialogspec(profilevariant::halvex, -1));
 }
 
 TEST(ProfileDialogs, TableDialogDimensionLabels) {
-  const auto hp = profiledialog(profilevariant::halvex, 6);
+  const auto hp = profiledialogspec(profilevariant::halvex, 6);
   std::vector<std::string> names, captions;
   for (const auto& d : hp->dimensions) {
     names.push_back(d.name);
@@ -98,10 +98,10 @@ TEST(ProfileDialogs, TableDialogDimensionLabels) {
   }
   EXPECT_EQ(names, (std::vector<std::string>{"sth", "sttw", "stc", "strr", "stb", "sttf"}));
   EXPECT_EQ(captions, (std::vector<std::string>{"H =", "tw =", "c=", "r=", "B =", "tf ="}));
-  EXPECT_EQ(profiledialog(profilevariant::halvex, 2)->dimensions.size(), 4u);
-  EXPECT_EQ(profiledialog(profilevariant::wendrix, 0)->dimensions.size(), 4u);
-  EXPECT_EQ(profiledialog(profilevariant::halvex, 4)->dimensions.size(), 2u);
-  EXPECT_TRUE(profiledialog(profilevariant::halvex, 6)->boxes.empty());
+  EXPECT_EQ(profiledialogspec(profilevariant::halvex, 2)->dimensions.size(), 4u);
+  EXPECT_EQ(profiledialogspec(profilevariant::wendrix, 0)->dimensions.size(), 4u);
+  EXPECT_EQ(profiledialogspec(profilevariant::halvex, 4)->dimensions.size(), 2u);
+  EXPECT_TRUE(profiledialogspec(profilevariant::halvex, 6)->boxes.empty());
 }
 
 TEST(ProfileDialogs, BoxListsAndEnterChains) {
@@ -123,7 +123,7 @@ TEST(ProfileDialogs, BoxListsAndEnterChains) {
       {profilevariant::wendrix, 8, {"isth", "istb", "isttw", "isttf", "istrr", "isth"}},
   };
   for (const auto& r : rows) {
-    const auto d = profiledialog(r.variant, r.type);
+    const auto d = profiledialogspec(r.variant, r.type);
     SCOPED_TRACE(d->caption);
     EXPECT_EQ(chain(*d), r.chain);
     v names(r.chain.begin(), r.chain.end() - 1);
@@ -131,12 +131,12 @@ TEST(ProfileDialogs, BoxListsAndEnterChains) {
   }
   // captions: the panel calculator's wall thickness reads "t =", with the
   // message of tw
-  const auto rhs = profiledialog(profilevariant::halvex, 7);
+  const auto rhs = profiledialogspec(profilevariant::halvex, 7);
   EXPECT_STREQ(box(*rhs, "isttw").caption, "t =");
   EXPECT_STREQ(box(*rhs, "isttw").message, " tw >= 1 ");
-  EXPECT_STREQ(box(*profiledialog(profilevariant::wendrix, 7), "isttw").caption, "tw =");
-  const auto wrhs = profiledialog(profilevariant::wendrix, 7);
-  const auto wu = profiledialog(profilevariant::wendrix, 8);
+  EXPECT_STREQ(box(*profiledialogspec(profilevariant::wendrix, 7), "isttw").caption, "tw =");
+  const auto wrhs = profiledialogspec(profilevariant::wendrix, 7);
+  const auto wu = profiledialogspec(profilevariant::wendrix, 8);
   EXPECT_STREQ(box(*wrhs, "istrr").caption, "Ro =");
   EXPECT_STREQ(box(*wrhs, "istrri").caption, "Ri =");
   EXPECT_STREQ(box(*wu, "istrr").caption, "R =");
@@ -172,7 +172,7 @@ TEST(ProfileDialogs, EachBoxLimitAndMessage) {
       {profilevariant::wendrix, 8, "istrr", "1", "0.5", " R >= 1 "},
   };
   for (const auto& r : rows) {
-    const auto d = profiledialog(r.variant, r.type);
+    const auto d = profiledialogspec(r.variant, r.type);
     SCOPED_TRACE(std::string(d->caption) + " " + r.box);
     const auto& b = box(*d, r.box);
     EXPECT_STREQ(b.message, r.message);
@@ -186,10 +186,10 @@ TEST(ProfileDialogs, EachBoxLimitAndMessage) {
 }
 
 TEST(ProfileDialogs, ReadingABoxStoresAndFormats) {
-  const auto lb = profiledialog(profilevariant::halvex, 1);
-  const auto tb = profiledialog(profilevariant::halvex, 3);
-  const auto wlb = profiledialog(profilevariant::wendrix, 1);
-  const auto rhs = profiledialog(profilevariant::halvex, 7);
+  const auto lb = profiledialogspec(profilevariant::halvex, 1);
+  const auto tb = profiledialogspec(profilevariant::halvex, 3);
+  const auto wlb = profiledialogspec(profilevariant::wendrix, 1);
+  const auto rhs = profiledialogspec(profilevariant::halvex, 7);
   struct row {
     const profiles::boxspec& b;
     const char* text;
