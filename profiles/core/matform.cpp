@@ -36,14 +36,25 @@ bool isuserrow(const frame::mattable& table, int row) { return table.last >= 0 &
 
 std::string pickedyield(float fy) { return frame::listnumber(fy); }
 
+namespace {
+
+// The number entry into `value`; false (nothing stored) for text that is no
+// number.
+bool entry(std::string& text, float& value, std::int16_t decimalcomma) {
+  try {
+    value = frame::convnum(text, decimalcomma);
+    return true;
+  } catch (const frame::inputmismatch&) {
+    return false;
+  }
+}
+
+}  // namespace
+
 matread readyield(std::string text, float& fy, std::int16_t decimalcomma) {
   matread r;
-  try {
-    fy = frame::convnum(text, decimalcomma);
-  } catch (const frame::inputmismatch&) {
-    r.mismatch = true;
-    return r;
-  }
+  r.mismatch = !entry(text, fy, decimalcomma);
+  if (r.mismatch) return r;
   r.shown = frame::fmt(fy, "#00");
   r.outofrange = !(fy >= 50 && fy <= 2000);
   return r;
@@ -51,21 +62,13 @@ matread readyield(std::string text, float& fy, std::int16_t decimalcomma) {
 
 matread readmodulus(std::string text, float& e, std::int16_t decimalcomma) {
   matread r;
-  try {
-    e = frame::convnum(text, decimalcomma);
-  } catch (const frame::inputmismatch&) {
-    r.mismatch = true;
-    return r;
-  }
+  r.mismatch = !entry(text, e, decimalcomma);
+  if (r.mismatch) return r;
   r.shown = frame::fmt(e, "0.00E+0");
   // The check is on the value as the box shows it, three digits.
   std::string back = r.shown;
-  float shown = 0;
-  try {
-    shown = frame::convnum(back, decimalcomma);
-  } catch (const frame::inputmismatch&) {
-    shown = e;
-  }
+  float shown = e;
+  entry(back, shown, decimalcomma);
   r.outofrange = shown < 1000;
   return r;
 }

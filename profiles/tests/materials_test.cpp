@@ -7,22 +7,14 @@
 #include "frame/core/appstate.h"
 #include "frame/core/mattable.h"
 #include "profiles/core/materials.h"
+#include "testprofiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct tables {
-  frame::mattable matpl, matst;
-};
-
-tables shipped() {
-  frame::appstate app;
-  app.apppath = KORVEL_DATA_DIR;
-  tables t;
-  EXPECT_TRUE(profiles::readmatfiles(app, t.matpl, t.matst).empty());
-  return t;
-}
+using tables = profiletest::materialtables;
+const auto shipped = profiletest::shippedmaterials;
 
 TEST(Materials, BothTablesFromTheProgramFolder) {
   const tables t = shipped();
@@ -121,12 +113,7 @@ TEST(Materials, ProfileChangeLooksUpTheStiffenerYieldWithTheNewThickness) {
 TEST(Materials, ProfileUpdateOfTheDialogs) {
   // L 200 x 90 x 9 x 12 with S355J2G3 (row 2): tmat 12 gives fys 355.
   const tables t = shipped();
-  profiles::stiffprofile p;
-  p.proftype = profiles::proftypes::lbuiltup;
-  p.h = 200;
-  p.b = 90;
-  p.tw = 9;
-  p.tf = 12;
+  profiles::stiffprofile p = profiletest::make(200, 90, 9, 12, profiles::proftypes::lbuiltup);
   profiles::sectionprops s;
   float fys = 0;
   const auto good = profiles::updateprofile(profiles::profilevariant::halvex, p, s, t.matst, 2, fys);

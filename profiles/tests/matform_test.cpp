@@ -5,20 +5,12 @@
 #include "frame/core/numfmt.h"
 #include "profiles/core/materials.h"
 #include "profiles/core/matform.h"
+#include "testprofiles.h"
 
 namespace {
 
-struct tables {
-  frame::mattable matpl, matst;
-};
-
-tables shipped() {
-  frame::appstate app;
-  app.apppath = KORVEL_DATA_DIR;
-  tables t;
-  profiles::readmatfiles(app, t.matpl, t.matst);
-  return t;
-}
+using tables = profiletest::materialtables;
+const auto shipped = profiletest::shippedmaterials;
 
 TEST(MaterialForm, ListsAndBoxesAsTheDialogOpens) {
   const tables t = shipped();

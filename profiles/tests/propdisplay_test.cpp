@@ -3,6 +3,7 @@
 
 #include "frame/core/numfmt.h"
 #include "profiles/core/propdisplay.h"
+#include "testprofiles.h"
 
 namespace {
 
@@ -12,14 +13,7 @@ using profiles::sectionprops;
 using profiles::stiffprofile;
 namespace pt = profiles::proftypes;
 
-stiffprofile make(double h, double b, double tw, double tf) {
-  stiffprofile p;
-  p.h = h;
-  p.b = b;
-  p.tw = tw;
-  p.tf = tf;
-  return p;
-}
+using profiletest::make;
 
 struct computed {
   stiffprofile profile;

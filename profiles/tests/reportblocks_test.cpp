@@ -7,6 +7,7 @@
 #include "frame/core/printjob.h"
 #include "frame/core/recordingsurface.h"
 #include "profiles/core/reportblocks.h"
+#include "testprofiles.h"
 
 namespace {
 
@@ -57,15 +58,7 @@ std::vector<line> lines(const frame::recordingsurface& s, double x1, double x2, 
   return out;
 }
 
-stiffprofile make(std::int16_t type, double h, double b, double tw, double tf) {
-  stiffprofile p;
-  p.proftype = type;
-  p.h = h;
-  p.b = b;
-  p.tw = tw;
-  p.tf = tf;
-  return p;
-}
+using profiletest::make;
 
 using rows = std::vector<std::vector<std::string>>;  // label, value, unit
 
@@ -84,7 +77,7 @@ TEST(ReportBlocks, AngleOfTheNewCaseAtTheReportColumns) {
   // L 200 x 90 x 9 x 12 (A 2772, g 21.76, ez 132.96, Iy 1.1589e7, Iz
   // 1.8103e6, worked out in the section-property tests); the report passes
   // its current line and m + 42, m + 47, m + 59 with m = 11.
-  stiffprofile p = make(pt::lbuiltup, 200, 90, 9, 12);
+  stiffprofile p = make(200, 90, 9, 12, pt::lbuiltup);
   sectionprops s;
   profiles::calcstiffprop(profilevariant::halvex, p.proftype, p, s);
   page pg;
@@ -116,7 +109,7 @@ TEST(ReportBlocks, LineCountsAndOrderOfEachBlock) {
   s.ez = 100;
   s.iy = 2.779e7;
   s.iz = 1.5e6f;
-  stiffprofile p = make(0, 5, 90, 10, 10);
+  stiffprofile p = make(5, 90, 10, 10, 0);
   p.c = 28;
   p.r = 8;
   p.ri = 5;
@@ -172,7 +165,7 @@ TEST(ReportBlocks, PatternsOfBothCalculators) {
   // T block and in the girder calculator's L block. A zero moment shows
   // ".000E+0" in the girder calculator's L, T, flat-bar and HP blocks and
   // "0.000E+0" in its RHS and U blocks and everywhere in the panel one.
-  stiffprofile p = make(pt::lbuiltup, 300, 90, 10, 12);
+  stiffprofile p = make(300, 90, 10, 12, pt::lbuiltup);
   sectionprops s;
   s.a = 4000;
   s.iy = 0;
@@ -203,7 +196,7 @@ TEST(ReportBlocks, PatternsOfBothCalculators) {
     }
   }
   // HP: the equivalent angle's B and tf, c and r with one decimal
-  stiffprofile hp = make(pt::hp, 200, 34, 10, 23.3333333);
+  stiffprofile hp = make(200, 34, 10, 23.3333333, pt::hp);
   hp.c = 28;
   hp.r = 8;
   page pg;
@@ -217,7 +210,7 @@ TEST(ReportBlocks, PatternsOfBothCalculators) {
 
 TEST(ReportBlocks, GirderValueColumnIsAWholeColumn) {
   // x3 = 70.5 rounds to the even 70, 71.5 to 72
-  stiffprofile p = make(pt::fbbuiltup, 200, 0, 10, 0);
+  stiffprofile p = make(200, 0, 10, 0, pt::fbbuiltup);
   sectionprops s;
   for (auto [x3, end] : {std::pair{70.5, 70.0}, std::pair{71.5, 72.0}}) {
     page pg;
@@ -229,7 +222,7 @@ TEST(ReportBlocks, GirderValueColumnIsAWholeColumn) {
 TEST(ReportBlocks, PropertiesThatCouldNotBeComputed) {
   // A zero web thickness: the dimensions print as stored, every property
   // line says "invalid" (and no unit) instead of the last profile's values.
-  stiffprofile p = make(pt::lbuiltup, 200, 90, 9, 12);
+  stiffprofile p = make(200, 90, 9, 12, pt::lbuiltup);
   sectionprops s;
   profiles::calcstiffprop(profilevariant::halvex, p.proftype, p, s);
   p.tw = 0;

@@ -6,6 +6,7 @@
 
 #include "frame/core/numerics.h"
 #include "profiles/core/profile.h"
+#include "testprofiles.h"
 
 namespace {
 
@@ -15,14 +16,7 @@ using profiles::sectionprops;
 using profiles::stiffprofile;
 namespace pt = profiles::proftypes;
 
-stiffprofile make(double h, double b, double tw, double tf) {
-  stiffprofile p;
-  p.h = h;
-  p.b = b;
-  p.tw = tw;
-  p.tf = tf;
-  return p;
-}
+using profiletest::make;
 
 // Relative closeness to the digits a figure is given in.
 void near(double actual, double expected, double relative) {

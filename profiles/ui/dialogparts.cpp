@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QScreen>
+#include <exception>
 
 #include "frame/ui/paintersurface.h"
 #include "frame/ui/twips.h"
@@ -139,6 +140,15 @@ void halfwayplace(QDialog* dialog, const QWidget* mainwindow) {
   const QPoint corner = s != nullptr ? s->geometry().topLeft() : QPoint(0, 0);
   dialog->move(corner + QPoint(qRound(left / frame::ui::twipsperpixelx()),
                                qRound(top / frame::ui::twipsperpixely())));
+}
+
+void runrecalc(const std::function<void()>& recalc) {
+  if (!recalc) return;
+  try {
+    recalc();
+  } catch (const std::exception& e) {
+    qWarning("recalculation stopped: %s", e.what());
+  }
 }
 
 frame::fontspec sketchfont(const QFont& font) {

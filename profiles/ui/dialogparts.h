@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "frame/core/surface.h"
 #include "profiles/core/labels.h"
@@ -52,6 +53,10 @@ void centredialog(QDialog* dialog, const QWidget* mainwindow);
 // Places `dialog` at half the main window's outer size minus half its own,
 // from the corner of the main window's screen (not from the main window).
 void halfwayplace(QDialog* dialog, const QWidget* mainwindow);
+
+// Runs the calculator's recalculation for a dialog; a failure inside it is
+// the calculator's to show, and never ends the dialog's road.
+void runrecalc(const std::function<void()>& recalc);
 
 // The sketches' labels in the dialog's own font.
 frame::fontspec sketchfont(const QFont& font);

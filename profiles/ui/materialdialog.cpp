@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <exception>
 
 #include "frame/core/convnum.h"
 #include "frame/ui/activation.h"
@@ -40,28 +39,6 @@ void fill(QComboBox* list, const std::vector<std::string>& names, int row) {
   list->clear();
   for (const std::string& n : names) list->addItem(QString::fromStdString(n));
   list->setCurrentIndex(row);
-}
-
-// One box's road: read, store, show; warn and stay when out of range or no
-// number. True when a value was stored (within its range or not).
-using reader = matread (*)(std::string, float&, std::int16_t);
-struct roadresult {
-  bool stored = false;
-  bool inrange = false;
-};
-roadresult readinto(inputbox* box, reader read, float& value, const char* message,
-                    std::int16_t decimalcomma) {
-  const matread r = read(box->value(), value, decimalcomma);
-  if (r.mismatch) {
-    box->warnandfocusback(std::string(frame::mismatchmessage));
-    return {};
-  }
-  box->setvalue(r.shown);
-  if (r.outofrange) {
-    box->warnandfocusback(std::string(message));
-    return {true, false};
-  }
-  return {true, true};
 }
 
 }  // namespace
@@ -107,23 +84,21 @@ void materialdialog::build() {
   addlabel(this, "Label1", "MPa", 3375, 2175, 465, 240);
   ok_ = frame::ui::addbutton(this, "Command1", "OK", 4560, 1080, 1215, 375);
 
-  connect(cbofyp_, &QComboBox::activated, this, [this](int i) { pickplate(i); });
-  connect(cbofys_, &QComboBox::activated, this, [this](int i) { pickstiff(i); });
+  connect(cbofyp_, &QComboBox::activated, this, [this](int i) { pick(plate(), i); });
+  connect(cbofys_, &QComboBox::activated, this, [this](int i) { pick(stiffener(), i); });
   connect(ok_, &QPushButton::clicked, this, [this] { okroad(); });
   cbofyp_->installEventFilter(this);
   cbofys_->installEventFilter(this);
-  ifyp_->onenter([this] {
-    if (readfyp(false)) inputbox::focusnext(cbofys_);
-  });
-  ifyp_->onleave([this] { readfyp(true); });
-  ifys_->onenter([this] {
-    if (readfys(false)) inputbox::focusnext(ie_);
-  });
-  ifys_->onleave([this] { readfys(true); });
-  ie_->onenter([this] {
-    if (reade(false)) inputbox::focusnext(cbofyp_);
-  });
-  ie_->onleave([this] { reade(true); });
+  // The Enter chain goes on from a good value: plate box to stiffener list,
+  // stiffener box to modulus, modulus to plate list.
+  for (auto [box, next] : {std::pair<inputbox*, QWidget*>{ifyp_, cbofys_},
+                           std::pair<inputbox*, QWidget*>{ifys_, ie_},
+                           std::pair<inputbox*, QWidget*>{ie_, cbofyp_}}) {
+    box->onenter([this, box, next] {
+      if (read(box, false).value_or(false)) inputbox::focusnext(next);
+    });
+    box->onleave([this, box] { read(box, true); });
+  }
 }
 
 // Enter in a list moves on: from the plate list to the stiffener list, from
@@ -159,64 +134,62 @@ void materialdialog::showEvent(QShowEvent* e) {
 // the others disabled; the focus in the plate box for the user row, else in
 // the plate list.
 void materialdialog::activate() {
-  const bool plateuser = isuserrow(ctx_.matpl, ctx_.platemat);
-  ifyp_->setEnabled(plateuser);
-  if (plateuser) setbold(ifyp_);
-  const bool stiffuser = isuserrow(ctx_.matst, ctx_.stiffmat);
-  ifys_->setEnabled(stiffuser);
-  if (stiffuser) setbold(ifys_);
-  if (plateuser) {
+  for (const side& s : {plate(), stiffener()}) {
+    const bool user = isuserrow(s.table, s.row);
+    s.box->setEnabled(user);
+    if (user) setbold(s.box);
+  }
+  if (isuserrow(ctx_.matpl, ctx_.platemat)) {
     ifyp_->setFocus(Qt::OtherFocusReason);
   } else {
     cbofyp_->setFocus(Qt::OtherFocusReason);
   }
 }
 
-void materialdialog::pickplate(int index) {
-  ctx_.platemat = static_cast<std::int16_t>(index);
-  if (isuserrow(ctx_.matpl, index)) {
-    ifyp_->setEnabled(true);
-    setbold(ifyp_);
+materialdialog::side materialdialog::plate() {
+  return {ifyp_, ctx_.platemat, ctx_.matpl, ctx_.fyp, ctx_.t, getfyplate};
+}
+
+materialdialog::side materialdialog::stiffener() {
+  return {ifys_, ctx_.stiffmat, ctx_.matst, ctx_.fys, ctx_.tmat, getfystiff};
+}
+
+materialdialog::road materialdialog::roadof(inputbox* box) {
+  if (box == ifyp_) return {ifyp_, readyield, ctx_.fyp, fypmessage};
+  if (box == ifys_) return {ifys_, readyield, ctx_.fys, fysmessage};
+  return {ie_, readmodulus, ctx_.e, emessage};
+}
+
+// A pick: the user row enables its box (bold) and keeps the typed value; a
+// table row looks the yield stress up, shows it and disables the box.
+void materialdialog::pick(const side& s, int index) {
+  s.row = static_cast<std::int16_t>(index);
+  if (isuserrow(s.table, index)) {
+    s.box->setEnabled(true);
+    setbold(s.box);
   } else {
-    getfyplate(ctx_.matpl, ctx_.platemat, ctx_.t, ctx_.fyp);
-    ifyp_->setEnabled(false);
-    ifyp_->setvalue(pickedyield(ctx_.fyp));
+    s.lookup(s.table, s.row, s.thickness, s.fy);
+    s.box->setEnabled(false);
+    s.box->setvalue(pickedyield(s.fy));
   }
   recalculate();
 }
 
-void materialdialog::pickstiff(int index) {
-  ctx_.stiffmat = static_cast<std::int16_t>(index);
-  if (isuserrow(ctx_.matst, index)) {
-    ifys_->setEnabled(true);
-    setbold(ifys_);
-  } else {
-    getfystiff(ctx_.matst, ctx_.stiffmat, ctx_.tmat, ctx_.fys);
-    ifys_->setEnabled(false);
-    ifys_->setvalue(pickedyield(ctx_.fys));
+// Enter and leaving store, show and check; leaving also recalculates, after
+// a range warning too (the value stays as typed), but not after text that
+// is no number, which stores nothing. True when stored within range, empty
+// for text that is no number.
+std::optional<bool> materialdialog::read(inputbox* box, bool leaving) {
+  const road r = roadof(box);
+  const matread m = r.read(box->value(), r.value, ctx_.app.decimalcomma);
+  if (m.mismatch) {
+    box->warnandfocusback(std::string(frame::mismatchmessage));
+    return std::nullopt;
   }
-  recalculate();
-}
-
-// Enter stores, shows and checks; leaving also recalculates, after a range
-// warning too (the value stays as typed), but not after text that is no
-// number, which stores nothing.
-bool materialdialog::readfyp(bool leaving) {
-  const roadresult r = readinto(ifyp_, readyield, ctx_.fyp, fypmessage, ctx_.app.decimalcomma);
-  if (leaving && r.stored) recalculate();
-  return r.inrange;
-}
-
-bool materialdialog::readfys(bool leaving) {
-  const roadresult r = readinto(ifys_, readyield, ctx_.fys, fysmessage, ctx_.app.decimalcomma);
-  if (leaving && r.stored) recalculate();
-  return r.inrange;
-}
-
-bool materialdialog::reade(bool leaving) {
-  const roadresult r = readinto(ie_, readmodulus, ctx_.e, emessage, ctx_.app.decimalcomma);
-  if (leaving && r.stored) recalculate();
-  return r.inrange;
+  box->setvalue(m.shown);
+  if (m.outofrange) box->warnandfocusback(std::string(r.message));
+  if (leaving) recalculate();
+  return !m.outofrange;
 }
 
 // OK: the three boxes read again (stored, reformatted, warned about); the
@@ -224,17 +197,8 @@ bool materialdialog::reade(bool leaving) {
 // rather than the whole number its box showed; closed in every case, then
 // the recalculation. Text that is no number keeps the dialog open at its box.
 void materialdialog::okroad() {
-  const std::int16_t dc = ctx_.app.decimalcomma;
-  const struct {
-    inputbox* box;
-    reader read;
-    float& value;
-    const char* message;
-  } boxes[] = {{ifyp_, readyield, ctx_.fyp, fypmessage},
-               {ifys_, readyield, ctx_.fys, fysmessage},
-               {ie_, readmodulus, ctx_.e, emessage}};
-  for (const auto& b : boxes) {
-    if (!readinto(b.box, b.read, b.value, b.message, dc).stored) return;
+  for (inputbox* b : {ifyp_, ifys_, ie_}) {
+    if (!read(b, false).has_value()) return;  // no number: stays open
   }
   getfyplate(ctx_.matpl, ctx_.platemat, ctx_.t, ctx_.fyp);
   getfystiff(ctx_.matst, ctx_.stiffmat, ctx_.tmat, ctx_.fys);
@@ -251,14 +215,7 @@ void materialdialog::reject() {
   okroad();
 }
 
-void materialdialog::recalculate() {
-  if (!ctx_.recalc) return;
-  try {
-    ctx_.recalc();
-  } catch (const std::exception& e) {
-    qWarning("recalculation stopped: %s", e.what());
-  }
-}
+void materialdialog::recalculate() { runrecalc(ctx_.recalc); }
 
 void openmaterialdialog(const materialcontext& ctx, frame::ui::activation& act) {
   materialdialog dialog(ctx);

@@ -21,9 +21,12 @@
 #include <QDialog>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "frame/core/appstate.h"
 #include "frame/core/mattable.h"
+#include "profiles/core/matform.h"
 
 class QComboBox;
 
@@ -73,13 +76,28 @@ class materialdialog : public QDialog {
  private:
   void build();
   void activate();
-  void pickplate(int index);
-  void pickstiff(int index);
-  // The yield boxes' and the modulus box's roads; true when the value was
-  // stored within its range.
-  bool readfyp(bool leaving);
-  bool readfys(bool leaving);
-  bool reade(bool leaving);
+  // A material side: its yield box, row, table, yield stress, the
+  // thickness it is looked up by and the lookup.
+  struct side {
+    frame::ui::inputbox* box;
+    std::int16_t& row;
+    const frame::mattable& table;
+    float& fy;
+    const double& thickness;
+    void (*lookup)(const frame::mattable&, double, double, float&);
+  };
+  side plate();
+  side stiffener();
+  // A box's reading: how it is read, into which field, its range message.
+  struct road {
+    frame::ui::inputbox* box;
+    matread (*read)(std::string, float&, std::int16_t);
+    float& value;
+    const char* message;
+  };
+  road roadof(frame::ui::inputbox* box);
+  void pick(const side& s, int index);
+  std::optional<bool> read(frame::ui::inputbox* box, bool leaving);
   void okroad();
   void recalculate();
 

@@ -277,15 +277,7 @@ void profiledialog::update(bool recalc) {
   if (recalc) recalculate();
 }
 
-void profiledialog::recalculate() {
-  if (!ctx_.recalc) return;
-  try {
-    ctx_.recalc();
-  } catch (const std::exception& e) {
-    // The calculator shows its own failures; the dialog stays usable.
-    qWarning("recalculation stopped: %s", e.what());
-  }
-}
+void profiledialog::recalculate() { runrecalc(ctx_.recalc); }
 
 void profiledialog::showlabels(const labelset& labels) {
   for (const shownlabel& l : labels) {
@@ -297,36 +289,39 @@ void profiledialog::mismatch(frame::ui::inputbox* b) {
   b->warnandfocusback(std::string(frame::mismatchmessage));
 }
 
-// Enter: stored and shown at once; a good value moves on along the chain
-// (leaving the box then recomputes), one below its limit warns and stays.
-// It is computed with all the same, so the properties follow what is stored.
-void profiledialog::enter(const boxspec& b) {
+// One box read on a road: stored and shown in the road's format; text that
+// is no number stores and shows nothing.
+boxoutcome profiledialog::readandshow(const boxspec& b, bool okroad) {
   frame::ui::inputbox* w = box(b.name);
-  const boxread r = readbox(b, w->value(), ctx_.profile, ctx_.app.decimalcomma, false);
-  if (r.outcome == boxoutcome::mismatch) {
-    mismatch(w);
-    return;
-  }
-  w->setvalue(r.shown);
-  if (r.outcome == boxoutcome::accepted) {
-    frame::ui::inputbox::focusnext(box(b.next));
-    return;
-  }
-  w->warnandfocusback(std::string(b.message));
-  update(true);
+  const boxread r = readbox(b, w->value(), ctx_.profile, ctx_.app.decimalcomma, okroad);
+  if (r.outcome != boxoutcome::mismatch) w->setvalue(r.shown);
+  return r.outcome;
 }
 
-// Leaving: stored and shown; recomputed and recalculated, also after the
-// range warning.
+// Enter: a good value moves on along the chain (leaving the box then
+// recomputes); one below its limit warns and keeps the focus, and is
+// computed with all the same, so the properties follow what is stored.
+void profiledialog::enter(const boxspec& b) {
+  frame::ui::inputbox* w = box(b.name);
+  switch (readandshow(b, false)) {
+    case boxoutcome::mismatch: mismatch(w); return;
+    case boxoutcome::accepted: frame::ui::inputbox::focusnext(box(b.next)); return;
+    case boxoutcome::belowlimit:
+      w->warnandfocusback(std::string(b.message));
+      update(true);
+      return;
+  }
+}
+
+// Leaving: recomputed and recalculated, also after the range warning.
 void profiledialog::leave(const boxspec& b) {
   frame::ui::inputbox* w = box(b.name);
-  const boxread r = readbox(b, w->value(), ctx_.profile, ctx_.app.decimalcomma, false);
-  if (r.outcome == boxoutcome::mismatch) {
+  const boxoutcome o = readandshow(b, false);
+  if (o == boxoutcome::mismatch) {
     mismatch(w);
     return;
   }
-  w->setvalue(r.shown);
-  if (r.outcome == boxoutcome::belowlimit) w->warnandfocusback(std::string(b.message));
+  if (o == boxoutcome::belowlimit) w->warnandfocusback(std::string(b.message));
   update(true);
 }
 
@@ -337,14 +332,12 @@ void profiledialog::leave(const boxspec& b) {
 void profiledialog::okroad() {
   frame::ui::inputbox* failed = nullptr;
   for (const boxspec& b : spec_.boxes) {
-    frame::ui::inputbox* w = box(b.name);
-    const boxread r = readbox(b, w->value(), ctx_.profile, ctx_.app.decimalcomma, true);
-    if (r.outcome == boxoutcome::mismatch) {
-      failed = w;
+    const boxoutcome o = readandshow(b, true);
+    if (o == boxoutcome::mismatch) {
+      failed = box(b.name);
       break;
     }
-    w->setvalue(r.shown);
-    if (r.outcome == boxoutcome::belowlimit) w->warn(std::string(b.message));
+    if (o == boxoutcome::belowlimit) box(b.name)->warn(std::string(b.message));
   }
   update(false);
   if (failed != nullptr) {

@@ -108,6 +108,7 @@ class profiledialog : public QDialog {
   void load();
   void pick(int index);
   void applyrow();
+  boxoutcome readandshow(const boxspec& b, bool okroad);
   void enter(const boxspec& b);
   void leave(const boxspec& b);
   void okroad();

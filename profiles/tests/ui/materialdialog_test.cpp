@@ -16,6 +16,7 @@
 #include "frame/ui/inputbox.h"
 #include "frame/ui/twips.h"
 #include "profiles/core/materials.h"
+#include "profiles/tests/ui/dialogtest.h"
 
 namespace {
 
@@ -65,18 +66,14 @@ struct opened {
   int before = 0;
   int since() const { return calc.recalcs - before; }
   void type(inputbox* b, const char* text, Qt::Key key) {
-    b->setFocus(Qt::OtherFocusReason);
-    settle();
+    dialogtest::focusinto(b);
     before = calc.recalcs;
-    b->setText(QString::fromUtf8(text));
-    QTest::keyClick(b, key);
-    settle();
+    dialogtest::typeandpress(b, text, key);
   }
   // Picks list entry `row` as the user does from the open list: the entry
   // becomes current and the list reports one activation.
   void pick(QComboBox* list, int row) {
-    list->setFocus(Qt::OtherFocusReason);
-    settle();
+    dialogtest::focusinto(list);
     before = calc.recalcs;
     list->setCurrentIndex(row);
     emit list->activated(row);

@@ -24,6 +24,7 @@
 #include "frame/ui/picturebox.h"
 #include "frame/ui/twips.h"
 #include "profiles/core/materials.h"
+#include "profiles/tests/ui/dialogtest.h"
 
 namespace {
 
@@ -97,24 +98,13 @@ struct opened {
   // recalculations after that.
   int before = 0;
   int since() const { return calc.recalcs - before; }
-  void enter(const char* name, const char* text) {
-    inputbox* b = box(name);
-    b->setFocus(Qt::OtherFocusReason);
-    settle();
+  void typein(const char* name, const char* text, Qt::Key key) {
+    dialogtest::focusinto(box(name));
     before = calc.recalcs;
-    b->setText(QString::fromUtf8(text));
-    QTest::keyClick(b, Qt::Key_Return);
-    settle();
+    dialogtest::typeandpress(box(name), text, key);
   }
-  void leave(const char* name, const char* text) {
-    inputbox* b = box(name);
-    b->setFocus(Qt::OtherFocusReason);
-    settle();
-    before = calc.recalcs;
-    b->setText(QString::fromUtf8(text));
-    QTest::keyClick(b, Qt::Key_Tab);
-    settle();
-  }
+  void enter(const char* name, const char* text) { typein(name, text, Qt::Key_Return); }
+  void leave(const char* name, const char* text) { typein(name, text, Qt::Key_Tab); }
   QWidget* focus() const { return QApplication::focusWidget(); }
 };
 
