@@ -24,7 +24,14 @@ chainreport calcchain(panelcase& pc, const profiles::stiffprofile& profile,
     // A flag leaves the effective widths of the last complete run in the
     // records; the stiffener check must not run on them.
     const calcflags& f = pc.flags;
-    if (!f.cyerr && !f.ctauerr && f.seerr == 0) calcstiffbuckl(pc, profile, props);
+    if (!props.valid) {
+      // The properties belong to an earlier profile: no stiffener result
+      // may be computed from them for this one.
+      report.stoppedat = step;
+      report.fault = noprofilepropsmessage;
+    } else if (!f.cyerr && !f.ctauerr && f.seerr == 0) {
+      calcstiffbuckl(pc, profile, props);
+    }
   } catch (const num::fault& f) {
     report.stoppedat = step;
     report.fault = f.what();

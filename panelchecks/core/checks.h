@@ -94,6 +94,11 @@ struct chainreport {
   bool complete() const { return stoppedat == 0; }
 };
 
+// Why the stiffener check was not made when the section properties of the
+// profile could not be computed (sectionprops::valid is false).
+inline constexpr const char* noprofilepropsmessage =
+    "no section properties for the stiffener profile";
+
 // Steps 1 to 5. Never raises for a numerical fault or an unknown profile
 // type: it reports them (see above).
 chainreport calcchain(panelcase& pc, const profiles::stiffprofile& profile,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cases.h"
+#include "frame/core/numerics.h"
 #include "frame/core/recordingsurface.h"
 #include "panelchecks/core/showresults.h"
 
@@ -270,6 +271,15 @@ const faultcase faultcases[] = {
        f.pc.input.lt = 0;
      },
      5, "division by zero in stiffener buckling, torsional buckling"},
+    {"profile without section properties",
+     [](casetest::fixture& f) {
+       // a zero web thickness keeps the last properties, marked invalid
+       f.profile.tw = 0;
+       EXPECT_THROW(profiles::calcstiffprop(profiles::profilevariant::halvex, f.profile.proftype,
+                                            f.profile, f.props),
+                    num::fault);
+     },
+     5, panelchecks::noprofilepropsmessage},
 };
 
 void PrintTo(const faultcase& c, std::ostream* os) { *os << c.name; }
@@ -329,6 +339,7 @@ TEST_P(Faults, ReportedNoStaleResultShownCaseKept) {
   casetest::fixture fresh = casetest::newcase();
   f.pc.input = fresh.pc.input;
   f.profile = fresh.profile;
+  f.props = fresh.props;
   EXPECT_TRUE(f.run().complete());
   EXPECT_EQ(f.pc.fault.step, 0);
   EXPECT_EQ(f.pc.fault.reason, "");
