@@ -10,10 +10,10 @@
 #include "frame/core/appstate.h"
 #include "frame/core/mattable.h"
 #include "halvex/core/batch.h"
-#include "halvex/tests/batch_tables.h"
 #include "panelchecks/core/checks.h"
 #include "panelchecks/core/panelcase.h"
 #include "profiles/core/materials.h"
+#include "profiles/core/proftables.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ struct benchworld {
   panelchecks::panelcase pc;
   profiles::stiffprofile profile;
   profiles::sectionprops props;
-  profiles::proftables tables = batchtest::shippedtables(KORVEL_DATA_DIR);
+  profiles::proftables tables;
   frame::mattable matpl, matst;
   halvex::batchdata batch;
 
@@ -59,6 +59,7 @@ struct benchworld {
     frame::appstate app;
     app.apppath = KORVEL_DATA_DIR;
     profiles::readmatfiles(app, matpl, matst);
+    profiles::readproftables(app, tables);
     profiles::calcstiffprop(profiles::profilevariant::halvex, profile.proftype, profile, props);
   }
   ~benchworld() {

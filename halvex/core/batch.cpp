@@ -170,28 +170,16 @@ batchheader readheader(frame::freelistreader& rd, const std::string& path) {
 
 // ---------------------------------------------------------------- loading
 
-// Record i loaded into copies of the case records, its section properties
-// computed when they can be.
-struct prepared {
-  panelcase pc;
-  profiles::stiffprofile profile;
-  profiles::sectionprops props;
-  bool ok = false;
-  std::string designation;
-  std::string why;  // when not ok
-};
-
-prepared prepare(const batchdata& batch, int i, const panelcase& pc,
-                 const profiles::stiffprofile& profile, const profiles::sectionprops& props,
-                 const profiles::proftables& tables, const frame::mattable& matpl,
-                 const frame::mattable& matst) {
-  prepared p;
-  p.pc = pc;
-  p.profile = profile;
-  p.props = props;
-  const batchrec& r = batch.records[static_cast<std::size_t>(i)];
-  panelinput& in = p.pc.input;
-  applyheader(batch.header, in);
+// Writes record r under header h into the case records and computes the
+// section properties of its profile. A profile without properties (a zero
+// thickness, no area, no row of its table) keeps the last properties,
+// marked invalid, so no stiffener result is computed from them.
+profiles::profileupdate loadrecord(const batchrec& r, const batchheader& h, panelcase& pc,
+                                   profiles::stiffprofile& pr, profiles::sectionprops& props,
+                                   const profiles::proftables& tables,
+                                   const frame::mattable& matpl, const frame::mattable& matst) {
+  panelinput& in = pc.input;
+  applyheader(h, in);
   in.s[1] = r.s1;
   in.s[2] = r.s2;
   in.lv[1] = r.lv1;
@@ -222,37 +210,33 @@ prepared prepare(const batchdata& batch, int i, const panelcase& pc,
     in.stmpc = static_cast<float>(r.mp);  // read as a single
   }
 
-  profiles::stiffprofile& pr = p.profile;
   pr.proftype = r.proftype;
   const tableref tab = tableof(tables, r.proftype);
   if (tab.table) {
-    const int row = r.*tab.row;
-    if (!tab.table->hasrow(row)) {
-      p.why = "row " + std::to_string(row) + " is not in the " + tab.name + " table";
-      return p;
-    }
+    const std::int16_t row = r.*tab.row;
+    if (!tab.table->hasrow(row)) return profiles::notablerow(pr, props);
     const auto& v = tab.table->rows[static_cast<std::size_t>(row)];
     switch (r.proftype) {
       case pt::ltable:
       case pt::ttable:
-        (r.proftype == pt::ltable ? pr.lrow : pr.trow) = static_cast<std::int16_t>(row);
+        (r.proftype == pt::ltable ? pr.lrow : pr.trow) = row;
         pr.h = v[1];
         pr.b = v[2];
         pr.tw = v[3];
         pr.tf = v[4];
         break;
       case pt::fbtable:
-        pr.fbrow = static_cast<std::int16_t>(row);
+        pr.fbrow = row;
         pr.h = v[1];
         pr.tw = v[2];
         break;
       default:  // HP: the table area is the input of its equivalent angle
-        pr.hprow = static_cast<std::int16_t>(row);
+        pr.hprow = row;
         pr.h = v[1];
         pr.tw = v[2];
         pr.c = v[3];
         pr.r = v[4];
-        p.props.a = v[5];
+        props.a = v[5];
         break;
     }
   } else {
@@ -275,16 +259,8 @@ prepared prepare(const batchdata& batch, int i, const panelcase& pc,
         break;
     }
   }
-  try {
-    p.designation = profiles::calcstiffprop(profiles::profilevariant::halvex, r.proftype, pr,
-                                            p.props, matst, in.stiffmat, in.fys);
-    p.ok = true;
-  } catch (const num::fault& f) {
-    p.why = f.what();
-  } catch (const profiles::profiletypeerror& e) {
-    p.why = e.what();
-  }
-  return p;
+  return profiles::updateprofile(profiles::profilevariant::halvex, pr, props, matst, in.stiffmat,
+                                 in.fys);
 }
 
 // ---------------------------------------------------------------- output
@@ -329,12 +305,13 @@ std::string batchdesignation(const profiles::stiffprofile& p) {
 enum class outcome {
   complete,        // every check made
   flagged,         // the stiffener check stopped by Cy, Ctau or se
-  stiffenerfault,  // a numerical fault in the stiffener check; plate results stand
-  fault,           // no section properties, or a fault before the stiffener check
+  stiffenerfault,  // a fault in the stiffener check, or no section properties;
+                   // the plate results stand
+  fault,           // a fault before the stiffener check
 };
 
-outcome outcomeof(const panelcase& pc, bool loaded) {
-  if (!loaded || (pc.fault.step != 0 && pc.fault.step < 5)) return outcome::fault;
+outcome outcomeof(const panelcase& pc) {
+  if (pc.fault.step != 0 && pc.fault.step < 5) return outcome::fault;
   const panelchecks::calcflags& f = pc.flags;
   if (f.cyerr || f.ctauerr || f.seerr != 0) return outcome::flagged;
   if (pc.fault.step != 0) return outcome::stiffenerfault;
@@ -348,9 +325,9 @@ std::string uf(T value, const char* pattern, const panelchecks::ufline& row) {
                                                   : fmt(value, pattern);
 }
 
-std::string recordline(const panelcase& pc, const profiles::stiffprofile& pr, bool loaded) {
+std::string recordline(const panelcase& pc, const profiles::stiffprofile& pr) {
   const panelinput& in = pc.input;
-  const outcome o = outcomeof(pc, loaded);
+  const outcome o = outcomeof(pc);
   const bool stiffmade = o == outcome::complete;
   std::string s = in.ident + " " + batchdesignation(pr) + " ";
 
@@ -519,19 +496,10 @@ dbrecordresult calcdbrecord(const batchdata& batch, int i, panelcase& pc,
                   ": open a batch input file first";
     return res;
   }
-  prepared p = prepare(batch, i, pc, profile, props, tables, matpl, matst);
-  if (!p.ok) {
-    res.message = "Record " + std::to_string(i + 1) + " (" +
-                  batch.records[static_cast<std::size_t>(i)].ident +
-                  "): calculation not made - " + p.why;
-    return res;
-  }
-  res.report = panelchecks::calcchain(p.pc, p.profile, p.props, panelchecks::chainmode::batch);
-  pc = std::move(p.pc);
-  profile = p.profile;
-  props = p.props;
   res.loaded = true;
-  res.designation = std::move(p.designation);
+  res.profile = loadrecord(batch.records[static_cast<std::size_t>(i)], batch.header, pc, profile,
+                           props, tables, matpl, matst);
+  res.report = panelchecks::calcchain(pc, profile, props, panelchecks::chainmode::batch);
   return res;
 }
 
@@ -549,16 +517,8 @@ std::string dbfiletext(const batchdata& batch, panelcase pc, profiles::stiffprof
   std::string out = headerlines(pc.input);
   out.reserve(out.size() + static_cast<std::size_t>(batch.batchcount) * 320);
   for (int i = 0; i < batch.batchcount; ++i) {
-    prepared p = prepare(batch, i, pc, profile, props, tables, matpl, matst);
-    if (!p.ok) {
-      out += recordline(p.pc, p.profile, false);
-      continue;
-    }
-    panelchecks::calcchain(p.pc, p.profile, p.props, panelchecks::chainmode::batch);
-    pc = std::move(p.pc);
-    profile = p.profile;
-    props = p.props;
-    out += recordline(pc, profile, true);
+    calcdbrecord(batch, i, pc, profile, props, tables, matpl, matst);
+    out += recordline(pc, profile);
   }
   return out;
 }

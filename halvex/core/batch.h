@@ -32,9 +32,9 @@
 //   - a batch input file is read whole and taken over only when all of it
 //     is good; otherwise a message names the file and the record, and
 //     nothing changes (header, records, count, file name, case);
-//   - a record is loaded into the case only when its section properties can
-//     be computed, so the case never holds a profile with the properties of
-//     another;
+//   - a record whose section properties cannot be computed keeps the last
+//     properties marked invalid, so no stiffener result comes from another
+//     profile's properties;
 //   - a record whose stiffener check is stopped by a flag (Cy, Ctau, se) or
 //     by a numerical fault shows no stiffener value at all, and no value the
 //     stiffener check would have written (recommended k, m and lt);
@@ -49,6 +49,7 @@
 #include "frame/core/mattable.h"
 #include "panelchecks/core/checks.h"
 #include "panelchecks/core/panelcase.h"
+#include "profiles/core/materials.h"
 #include "profiles/core/profile.h"
 #include "profiles/core/proftables.h"
 
@@ -142,16 +143,18 @@ std::string readdbfile(const std::string& path, const profiles::proftables& tabl
 
 // What loading one record did.
 struct dbrecordresult {
-  // false: the record's section properties cannot be computed (a zero
-  // thickness, no area) or it names a row outside its table; the case is
-  // unchanged and `message` says why.
+  // false: there is no record i (no batch was read); nothing changed and
+  // `message` says so.
   bool loaded = false;
   std::string message;
+  // The profile of the record: its caption for the main window (the
+  // designation, marked when the profile has no section properties) and,
+  // when it has none, why. Such a profile keeps the last properties marked
+  // invalid: the checks then make no stiffener result from them.
+  profiles::profileupdate profile;
   // The run of the checks: warnings to show one by one, and a numerical
   // fault (also in pc.fault, which the results panel shows).
   panelchecks::chainreport report;
-  // The profile designation of the loaded profile ("HP 200x10.0").
-  std::string designation;
 };
 
 // Loads record i into the case and computes it: the batch header (so a
@@ -161,9 +164,9 @@ struct dbrecordresult {
 // rows set to the last (typed) rows of matpl and matst, so the header's
 // yield stresses stay in force; the record's factors when its options ask
 // for manual ones; the profile from its table row or its dimensions; the
-// section properties; then the checks in batch mode (no distance limits).
-// Everything is computed on copies and the case changes only when the
-// record loads. The caller shows it: input echo, load sketch, results.
+// section properties (profiles::updateprofile); then the checks in batch
+// mode (no distance limits). The caller shows it: profile caption, input
+// echo, load sketch, results.
 dbrecordresult calcdbrecord(const batchdata& batch, int i, panelchecks::panelcase& pc,
                             profiles::stiffprofile& profile, profiles::sectionprops& props,
                             const profiles::proftables& tables, const frame::mattable& matpl,

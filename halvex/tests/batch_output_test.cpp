@@ -269,10 +269,11 @@ TEST(BatchOutput, FailedRecordsSayTheCalculationWasNotMadeAndTheBatchGoesOn) {
   EXPECT_EQ(out[13],
             "LT0 Built-up:L200x90x9.0x12.0 - - - - 3000 3000 20 600 600 3000 3000 0 "
             "-100 -100 -30 -30 40 0 calculation-not-made" + dashes + " 0.52/0.00 0.52/0.00");
-  // TW0: a web without thickness has no section properties.
+  // TW0: a web without thickness has no section properties; the plate
+  // fields stand.
   EXPECT_EQ(out[14],
             "TW0 Built-up:L200x90x0.0x12.0 - - - - 3000 3000 20 600 600 3000 3000 3000 "
-            "-100 -100 -30 -30 40 0 calculation-not-made" + dashes + " -/- -/-");
+            "-100 -100 -30 -30 40 0 calculation-not-made" + dashes + " 0.52/0.00 0.52/0.00");
   // OK2 is computed with its own profile, not with the failed one.
   auto ok2 = ok1;
   ok2[0] = "OK2";

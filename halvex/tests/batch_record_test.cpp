@@ -14,7 +14,8 @@ TEST(BatchRecord, LoadsTheRecordIntoTheCaseAndComputesIt) {
   ASSERT_TRUE(r.loaded) << r.message;
   EXPECT_TRUE(r.report.complete());
   EXPECT_TRUE(r.report.warnings.empty());
-  EXPECT_EQ(r.designation, "Built-up: L 200x90x9.0x12.0");
+  EXPECT_TRUE(r.profile.valid);
+  EXPECT_EQ(r.profile.caption, "Built-up: L 200x90x9.0x12.0");
   const auto& in = w.pc.input;
   EXPECT_EQ(in.ident, "ST2");
   EXPECT_EQ(in.s[1], 650);
@@ -178,25 +179,31 @@ TEST(BatchRecord, AFlagStopsTheStiffenerCheckOfItsRecord) {
   }
 }
 
-TEST(BatchRecord, ARecordWithoutSectionPropertiesIsNotLoaded) {
+TEST(BatchRecord, AProfileWithoutSectionPropertiesGivesNoStiffenerResult) {
   batchtest::world w;
   ASSERT_EQ(w.read(fixture("faults.hvi")), "");
   ASSERT_TRUE(w.load(0).loaded);
   const panelchecks::panelcase before = w.pc;
-  const profiles::stiffprofile profile = w.profile;
   const profiles::sectionprops props = w.props;
   const auto r = w.load(3);  // TW0: tw = 0
-  EXPECT_FALSE(r.loaded);
-  EXPECT_EQ(r.message,
-            "Record 4 (TW0): calculation not made - division by zero in section properties "
-            "(web thickness tw not positive)");
-  EXPECT_EQ(w.pc.input.ident, before.input.ident);
-  EXPECT_EQ(w.pc.input.l, before.input.l);
-  EXPECT_EQ(w.pc.stind.ufs, before.stind.ufs);
-  EXPECT_EQ(w.pc.fault.step, 0);
-  EXPECT_EQ(w.profile.tw, profile.tw);
+  ASSERT_TRUE(r.loaded);
+  EXPECT_FALSE(r.profile.valid);
+  EXPECT_EQ(r.profile.caption, "Built-up: L 200x90x0.0x12.0 (invalid profile)");
+  EXPECT_EQ(r.profile.reason,
+            "division by zero in section properties (web thickness tw not positive)");
+  // the record is in the case, its profile without properties
+  EXPECT_EQ(w.pc.input.ident, "TW0");
+  EXPECT_EQ(w.profile.tw, 0);
+  EXPECT_FALSE(w.props.valid);
   EXPECT_EQ(w.props.a, props.a);
-  EXPECT_EQ(w.props.iy, props.iy);
+  // the plate checks ran; no stiffener result was made from OK1's properties
+  EXPECT_EQ(r.report.stoppedat, 5);
+  EXPECT_EQ(r.report.fault, panelchecks::noprofilepropsmessage);
+  EXPECT_EQ(w.pc.stind.ufs, before.stind.ufs);
+  // the next record has its properties again
+  ASSERT_TRUE(w.load(4).loaded);
+  EXPECT_TRUE(w.props.valid);
+  EXPECT_EQ(w.pc.fault.step, 0);
 }
 
 TEST(BatchRecord, ANumericalFaultIsKeptInTheCase) {

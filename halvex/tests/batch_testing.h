@@ -17,7 +17,6 @@
 #include "frame/core/mattable.h"
 #include "frame/core/numfmt.h"
 #include "halvex/core/batch.h"
-#include "halvex/tests/batch_tables.h"
 #include "panelchecks/core/panelcase.h"
 #include "profiles/core/materials.h"
 #include "profiles/core/profile.h"
@@ -25,7 +24,13 @@
 
 namespace batchtest {
 
-inline profiles::proftables shippedtables() { return shippedtables(KORVEL_DATA_DIR); }
+inline profiles::proftables shippedtables() {
+  frame::appstate app;
+  app.apppath = KORVEL_DATA_DIR;
+  profiles::proftables t;
+  EXPECT_TRUE(profiles::readproftables(app, t).empty());
+  return t;
+}
 
 inline std::string fixture(const std::string& name) {
   return frame::joinpath(KORVEL_BATCHFILES_DIR, name);
