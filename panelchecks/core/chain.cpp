@@ -6,7 +6,8 @@
 namespace panelchecks {
 
 chainreport calcchain(panelcase& pc, const profiles::stiffprofile& profile,
-                      const profiles::sectionprops& props, chainmode mode) {
+                      const profiles::sectionprops& props, chainmode mode,
+                      const std::string& profilefault) {
   chainreport report;
   std::int16_t step = 1;
   try {
@@ -23,7 +24,12 @@ chainreport calcchain(panelcase& pc, const profiles::stiffprofile& profile,
     step = 5;
     const calcflags& f = pc.flags;
     if (mode == chainmode::batch || (!f.cyerr && !f.ctauerr && f.seerr == 0)) {
-      calcstiffbuckl(pc, profile, props);
+      if (!profilefault.empty()) {
+        report.stoppedat = step;
+        report.fault = profilefault;
+      } else {
+        calcstiffbuckl(pc, profile, props);
+      }
     }
   } catch (const num::fault& f) {
     report.stoppedat = step;

@@ -93,8 +93,12 @@ struct chainreport {
 };
 
 // Steps 1 to 5. Never raises for a numerical fault or an unknown profile
-// type: it reports them (see above).
+// type: it reports them (see above). `profilefault`, when not empty, says
+// why the profile has no section properties (see calcstiffprop): step 5 is
+// then not made and is reported as stopped for that reason, so that no
+// stiffener result of another profile is shown.
 chainreport calcchain(panelcase& pc, const profiles::stiffprofile& profile,
-                      const profiles::sectionprops& props, chainmode mode = chainmode::window);
+                      const profiles::sectionprops& props, chainmode mode = chainmode::window,
+                      const std::string& profilefault = {});
 
 }  // namespace panelchecks
