@@ -114,7 +114,6 @@ void halvex::build() {
   QWidget* client = centralWidget();
   fr1 = frame::ui::addframe(client, "fr1", "General Input", 150, 0, 6144, 6129);
   fr2 = frame::ui::addframe(client, "fr2", "Geometry && Stresses", 6451, 0, 8602, 6129);
-  fr2->setTitle(frame::ui::plaincaption(fr2->title()));
   fr3 = frame::ui::addframe(client, "fr3", "Result", 150, 6190, 14899, 3830);
   pic31 = frame::ui::addpicture(fr3, "pic31", 149, 306, 14601, 3370);
   pic31->setsurfacefont(sketchfont());
@@ -220,7 +219,7 @@ void halvex::buildgeneral() {
   sstabcont = frame::ui::addtabs(pic1, "sstabcont", {"Continuous stiffener ", "Sniped stiffener"}, 330, 0,
                                  2430, 5960, 3225);
   QWidget* cont = sstabcont->page(0);
-  addlabel(cont, "Label6", "Use recommended values for momentfactors and buckling length:", 120, 450, 4700, 225);
+  addlabel(cont, "Label6", "Use recommended values for momentfactors and buckling length:", 120, 450, 5760, 225);
   optcontyes = frame::ui::addoption(cont, "optcontyes", "Yes", 120, 735, 750, 285);
   optcontno = frame::ui::addoption(cont, "optcontno", "No", 960, 735, 750, 285);
   Command2 = frame::ui::addbutton(cont, "Command2", "", 5025, 600, 660, 600);
@@ -237,7 +236,7 @@ void halvex::buildgeneral() {
   boxes_[static_cast<std::size_t>(box::istmsc)] = numberbox(cont, "istmsc", 3900, 2115, 900);
 
   QWidget* snip = sstabcont->page(1);
-  addlabel(snip, "Label11", "Use recommended values for momentfactor and buckling length:", 120, 450, 4700, 225);
+  addlabel(snip, "Label11", "Use recommended values for momentfactor and buckling length:", 120, 450, 5760, 225);
   optsnipedyes = frame::ui::addoption(snip, "optsnipedyes", "Yes", 120, 735, 750, 285);
   optsnipedno = frame::ui::addoption(snip, "optsnipedno", "No", 960, 735, 750, 285);
   addlabel(snip, "Label12", "Buckling length: ", 120, 1740, 2450, 225);
@@ -266,29 +265,35 @@ void halvex::buildgeometry() {
     sketchscale(s);
     drawplatefield(s, -8, 2, 0, st_.pc.input);
   });
-  const double rows = 2790, step = 360;
-  addlabel(fr21, "Label14", "Stiffener span: ", 90, rows + 45, 1800, 225);
-  boxes_[static_cast<std::size_t>(box::ia)] = numberbox(fr21, "ia", 1875, rows, 900);
-  addlabel(fr21, "Label15", "Length of girder:", 90, rows + step + 45, 1800, 225);
-  boxes_[static_cast<std::size_t>(box::ilg)] = numberbox(fr21, "ilg", 1875, rows + step, 900);
-  addlabel(fr21, "Label16", "Plate thickness:", 90, rows + 2 * step + 45, 1800, 225);
-  boxes_[static_cast<std::size_t>(box::it)] = numberbox(fr21, "it", 1875, rows + 2 * step, 900);
-  addlabel(fr21, "Label17", "Stiff spacing: ", 90, rows + 3 * step + 45, 1350, 225);
-  addlabel(fr21, "Label18", "s1 =", 1425, rows + 3 * step + 45, 450, 225);
-  boxes_[static_cast<std::size_t>(box::ib1)] = numberbox(fr21, "ib1", 1875, rows + 3 * step, 900);
-  addlabel(fr21, "Label19", "s2 =", 2850, rows + 3 * step + 45, 450, 225);
-  boxes_[static_cast<std::size_t>(box::ib2)] = numberbox(fr21, "ib2", 3300, rows + 3 * step, 900);
-  addlabel(fr21, "Label20", "Sec. vert. stiffener: ", 90, rows + 4 * step + 45, 1350, 225);
-  addlabel(fr21, "Label21", "lv1 =", 1425, rows + 4 * step + 45, 450, 225);
-  boxes_[static_cast<std::size_t>(box::iav1)] = numberbox(fr21, "iav1", 1875, rows + 4 * step, 900);
-  addlabel(fr21, "Label22", "lv2 =", 2850, rows + 4 * step + 45, 450, 225);
-  boxes_[static_cast<std::size_t>(box::iav2)] = numberbox(fr21, "iav2", 3300, rows + 4 * step, 900);
-  addlabel(fr21, "Label23", "Recommended lt:", 90, rows + 5 * step + 45, 1800, 225);
-  ltrec_yes = frame::ui::addoption(fr21, "ltrec_yes", "Yes", 1875, rows + 5 * step, 750, 285);
-  ltrec_no = frame::ui::addoption(fr21, "ltrec_no", "No", 2700, rows + 5 * step, 750, 285);
-  addlabel(fr21, "Label24", "Lat tors buckl length:", 90, rows + 6 * step + 45, 1350, 225);
-  addlabel(fr21, "Label25", "lt =", 1425, rows + 6 * step + 45, 450, 225);
-  boxes_[static_cast<std::size_t>(box::ilt)] = numberbox(fr21, "ilt", 1875, rows + 6 * step, 900);
+  // Columns: the label, a symbol, a box, a second symbol and box.
+  const double rows = 2790, step = 360, label = 90, sym1 = 1770, box1 = 2190, sym2 = 3030, box2 = 3450;
+  const double bw = 780;
+  const auto row = [&](int i) { return rows + i * step; };
+  const auto text = [&](const char* name, const char* caption, double left, int i, double width) {
+    addlabel(fr21, name, caption, left, row(i) + 45, width, 225);
+  };
+  text("Label14", "Stiffener span: ", label, 0, 1650);
+  boxes_[static_cast<std::size_t>(box::ia)] = numberbox(fr21, "ia", box1, row(0), bw);
+  text("Label15", "Length of girder:", label, 1, 1650);
+  boxes_[static_cast<std::size_t>(box::ilg)] = numberbox(fr21, "ilg", box1, row(1), bw);
+  text("Label16", "Plate thickness:", label, 2, 1650);
+  boxes_[static_cast<std::size_t>(box::it)] = numberbox(fr21, "it", box1, row(2), bw);
+  text("Label17", "Stiff spacing: ", label, 3, 1650);
+  text("Label18", "s1 =", sym1, 3, 420);
+  boxes_[static_cast<std::size_t>(box::ib1)] = numberbox(fr21, "ib1", box1, row(3), bw);
+  text("Label19", "s2 =", sym2, 3, 420);
+  boxes_[static_cast<std::size_t>(box::ib2)] = numberbox(fr21, "ib2", box2, row(3), bw);
+  text("Label20", "Sec. vert. stiffener: ", label, 4, 1650);
+  text("Label21", "lv1 =", sym1, 4, 420);
+  boxes_[static_cast<std::size_t>(box::iav1)] = numberbox(fr21, "iav1", box1, row(4), bw);
+  text("Label22", "lv2 =", sym2, 4, 420);
+  boxes_[static_cast<std::size_t>(box::iav2)] = numberbox(fr21, "iav2", box2, row(4), bw);
+  text("Label23", "Recommended lt:", label, 5, 1650);
+  ltrec_yes = frame::ui::addoption(fr21, "ltrec_yes", "Yes", box1, row(5), 750, 285);
+  ltrec_no = frame::ui::addoption(fr21, "ltrec_no", "No", box2, row(5), 750, 285);
+  text("Label24", "Lat tors buckl length:", label, 6, 1650);
+  text("Label25", "lt =", sym1, 6, 420);
+  boxes_[static_cast<std::size_t>(box::ilt)] = numberbox(fr21, "ilt", box1, row(6), bw);
 }
 
 void halvex::buildstresses() {
