@@ -26,6 +26,23 @@ struct pen {
   }
 };
 
+// The panel's outline with the two faces of the stiffener; the stiffener's
+// middle line in `middle` style.
+void panel(pen& p, frame::linestyle middle) {
+  p.box(35, 20, 75, 45);
+  p.line(35, 32, 75, 32);
+  p.line(35, 30, 75, 30);
+  p.s.setdrawstyle(middle);
+  p.line(35, 31.5, 75, 31.5);
+  p.s.setdrawstyle(frame::linestyle::solid);
+}
+
+// The plate edge-on at x with the three stiffeners end-on to its left.
+void edgeon(pen& p, double x) {
+  p.line(x, 20, x, 45);
+  for (double y : {45.0, 32.0, 20.0}) p.corner(x, y, x - 3, y, x - 3, y - 2);
+}
+
 // Two head lines from a tip.
 void head(pen& p, double tx, double ty, double ax, double ay, double bx, double by) {
   p.line(tx, ty, ax, ay);
@@ -39,14 +56,8 @@ void drawplatefield(frame::surface& s, double x0, double y0, int mode,
   pen p{s, x0, y0};
   s.setdrawwidth(1);
   s.setdrawstyle(frame::linestyle::solid);
-  p.box(35, 20, 75, 45);
-  p.line(35, 32, 75, 32);
-  p.line(35, 30, 75, 30);
-  p.line(35, 31.5, 75, 31.5);
-  p.line(90, 20, 90, 45);
-  p.corner(90, 45, 87, 45, 87, 43);
-  p.corner(90, 32, 87, 32, 87, 30);
-  p.corner(90, 20, 87, 20, 87, 18);
+  panel(p, frame::linestyle::solid);
+  edgeon(p, 90);
   p.line(25, 20, 25, 45);
   p.line(23, 45, 27, 45);
   p.line(23, 32, 27, 32);
@@ -77,17 +88,8 @@ void drawplatefield(frame::surface& s, double x0, double y0, int mode,
 void drawstresses(frame::surface& s, double x0, double y0, const panelchecks::panelinput& in) {
   pen p{s, x0, y0};
   s.setdrawstyle(frame::linestyle::solid);
-  p.box(35, 20, 75, 45);
-  p.line(35, 32, 75, 32);
-  p.line(35, 30, 75, 30);
-  s.setdrawstyle(frame::linestyle::dash);
-  p.line(35, 31.5, 75, 31.5);
-  s.setdrawstyle(frame::linestyle::solid);
-
-  p.line(92, 20, 92, 45);
-  p.corner(92, 45, 89, 45, 89, 43);
-  p.corner(92, 32, 89, 32, 89, 30);
-  p.corner(92, 20, 89, 20, 89, 18);
+  panel(p, frame::linestyle::dash);
+  edgeon(p, 92);
 
   // Shear: top right, bottom left, left down, right up, whatever tau is.
   p.line(50, 47, 65, 47);

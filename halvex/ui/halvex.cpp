@@ -325,8 +325,8 @@ void halvex::buildstresses() {
 void halvex::connectboxes() {
   for (box b : allboxes()) {
     frame::ui::inputbox* w = input(b);
-    w->onenter([this, b] { enteredbox(b); });
-    w->onleave([this, b] { leftbox(b); });
+    w->onenter([this, b] { boxroad(b, road::enter); });
+    w->onleave([this, b] { boxroad(b, road::leave); });
   }
   for (QRadioButton* o : {opuls, opsls, optcontyes, optcontno, optsnipedyes, optsnipedno, ltrec_yes, ltrec_no}) {
     connect(o, &QRadioButton::clicked, this, [this, o] { option(o); });
@@ -411,30 +411,25 @@ void halvex::showprofilecaption() { stiffprof->setText(qs(st_.stiffprof)); }
 
 QWidget* halvex::control(const std::string& name) const { return findChild<QWidget*>(qs(name)); }
 
-void halvex::enteredbox(box b) {
+void halvex::boxroad(box b, road r) {
   frame::ui::inputbox* w = input(b);
-  const boxoutcome o = takebox(st_, b, w->value(), road::enter);
+  const boxoutcome o = takebox(st_, b, w->value(), r);
   if (o.mismatch) {
     w->warnandfocusback(frame::mismatchmessage);
     return;
   }
   if (o.rewrite) w->setvalue(o.text);
-  if (!o.warning.empty()) {
-    w->warnandfocusback(o.warning, o.information ? frame::ui::warnicon::information
-                                                 : frame::ui::warnicon::exclamation);
+  if (r == road::enter) {
+    if (o.warning.empty()) {
+      frame::ui::inputbox::focusnext(control(o.next));
+    } else {
+      w->warnandfocusback(o.warning, o.information ? frame::ui::warnicon::information
+                                                   : frame::ui::warnicon::exclamation);
+    }
     return;
   }
-  frame::ui::inputbox::focusnext(control(o.next));
-}
-
-void halvex::leftbox(box b) {
-  frame::ui::inputbox* w = input(b);
-  const boxoutcome o = takebox(st_, b, w->value(), road::leave);
-  if (o.mismatch) {
-    w->warnandfocusback(frame::mismatchmessage);
-    return;
-  }
-  if (o.rewrite) w->setvalue(o.text);
+  // Leaving: the focus goes back after the span box has corrected the
+  // distances, and the recalculation runs also after a warning.
   if (!o.warning.empty()) w->warn(o.warning);
   if (o.lvcorrected[1]) input(box::iav1)->setvalue(boxtext(st_, box::iav1));
   if (o.lvcorrected[2]) input(box::iav2)->setvalue(boxtext(st_, box::iav2));

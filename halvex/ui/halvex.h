@@ -134,8 +134,7 @@ class halvex : public QMainWindow, public frame::mainwindow {
   void connectboxes();
   void onactivate();
   void layoutframes();
-  void enteredbox(box b);
-  void leftbox(box b);
+  void boxroad(box b, road r);
   void option(QRadioButton* button);
   void tabclicked(int index);
   void opentaken(const std::string& path, int recentk);

@@ -169,26 +169,23 @@ TEST(Print, NewCaseToAPdfFile) {
   }
 }
 
-// A stand-in launcher that leaves a marker file when it runs.
-void writeprogram(const QString& folder, const QString& name) {
-  QFile f(QDir(folder).filePath(name));
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(QString("#!/bin/sh\ntouch '%1'\n").arg(QDir(folder).filePath(name + ".ran")).toUtf8());
-  f.close();
-  f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
 TEST(Launcher, StartsTheLauncherFromTheProgramFolderAndCloses) {
   halvextest::window t;
   QTemporaryDir folder;
-  writeprogram(folder.path(), "korvelstart");
+  const QString marker = QDir(folder.path()).filePath("korvelstart.ran");
+  korveltest::writeprogram(QDir(folder.path()).filePath("korvelstart"), marker);
   t->records().app.apppath = folder.path().toStdString();
   halvextest::type(t.box(box::it), "22");  // taken before the program closes
   t->findChild<QAction*>("mnukorvel")->trigger();
   korveltest::settle();
   EXPECT_EQ(t->records().pc.input.t, 22);
   EXPECT_FALSE(t->isVisible());
-  EXPECT_TRUE(korveltest::waitfor([&folder] { return QFile::exists(QDir(folder.path()).filePath("korvelstart.ran")); }));
+  ASSERT_TRUE(korveltest::waitfor([&marker] { return QFile::exists(marker); }));
+  // started in the program folder, without arguments
+  QFile f(marker);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(f.readAll()).split('\n').mid(0, 2),
+            (QStringList{QDir(folder.path()).canonicalPath(), "0"}));
 }
 
 TEST(Launcher, MissingLauncherKeepsTheWindow) {
