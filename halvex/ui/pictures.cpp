@@ -59,12 +59,15 @@ QPixmap stiffenerendspicture() {
     p.drawLine(QPointF(x - 6, base - 40), QPointF(x - 6, base));
     p.drawLine(QPointF(x + 6, base - 40), QPointF(x + 6, base));
   }
-  p.setFont(title);
-  p.setPen(ink);
-  p.drawText(QRectF(10, 42, 225, 20), Qt::AlignHCenter, "Continuous stiffener");
-  p.setFont(text);
-  p.drawText(QRectF(10, base + 12, 225, 40), Qt::AlignHCenter | Qt::TextWordWrap,
-             "The stiffener runs through the girders and is fixed to them.");
+  // A half's title above it and its line of explanation below.
+  const auto captions = [&](double left, const char* head, const char* line) {
+    p.setPen(ink);
+    p.setFont(title);
+    p.drawText(QRectF(left, 42, 225, 20), Qt::AlignHCenter, head);
+    p.setFont(text);
+    p.drawText(QRectF(left, base + 12, 225, 40), Qt::AlignHCenter | Qt::TextWordWrap, line);
+  };
+  captions(10, "Continuous stiffener", "The stiffener runs through the girders and is fixed to them.");
 
   // Sniped: the stiffener ends short of the girder webs, its ends cut off.
   plate(p, 255, 460, base);
@@ -75,13 +78,8 @@ QPixmap stiffenerendspicture() {
   p.setPen(QPen(ink, 1));
   p.setBrush(stiffener);
   p.drawPolygon(snipe);
-  p.setFont(title);
-  p.drawText(QRectF(245, 42, 225, 20), Qt::AlignHCenter, "Sniped stiffener");
-  p.setFont(text);
-  p.drawText(QRectF(245, base + 12, 225, 40), Qt::AlignHCenter | Qt::TextWordWrap,
-             "The stiffener ends are cut off short of the girders.");
+  captions(245, "Sniped stiffener", "The stiffener ends are cut off short of the girders.");
 
-  p.setFont(text);
   p.drawText(QRectF(0, h - 20, w, 16), Qt::AlignHCenter, "Click the picture to close it.");
   return pm;
 }
