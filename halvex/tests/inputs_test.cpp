@@ -317,3 +317,40 @@ TEST(InputBoxes, ProjectAndIdentificationStoreTheirText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StartUp, MissingMaterialTablesAreNamedAndNoResultIsMadeUp) {
+  // Without tables no yield stress is looked up: fyp and fys stay 0, and the
+  // recalculation stops with its red line instead of showing numbers.
+  halvex::state s;
+  s.app.apppath = "/nonexistent-korvel-folder";
+  halvex::setdefaults(s);
+  const auto messages = halvex::readtables(s);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0], "can't find file - /nonexistent-korvel-folder/matpl.dat");
+  EXPECT_EQ(messages[1], "can't find file - /nonexistent-korvel-folder/matst.dat");
+  halvex::followcase(s);
+  EXPECT_EQ(s.stiffprof, "Built-up: L 200x90x9.0x12.0");
+  EXPECT_EQ(s.pc.input.fyp, 0);
+  const auto report = halvex::recalculate(s);
+  EXPECT_FALSE(report.complete());
+  EXPECT_NE(s.pc.fault.step, 0);
+}
+
+TEST(StartUp, NewCaseDefaultsAndThePageMeasurement) {
+  halvex::state s;
+  s.app.curfile = "/somewhere/old.hvx";
+  halvex::setdefaults(s, [](frame::printlayout& pl) { pl.pagecols = 106; pl.leftmargin = 10.6; });
+  EXPECT_EQ(s.app.curfile, "New File");
+  EXPECT_EQ(s.pl.fontsize, 11);
+  EXPECT_EQ(s.pl.drawwidth, 4);
+  EXPECT_EQ(s.pl.pagelines, 64);
+  EXPECT_EQ(s.pl.pagecols, 106);
+  EXPECT_EQ(s.profile.proftype, 1);
+  EXPECT_EQ(s.props.tmat, 12);
+  EXPECT_EQ(s.pc.input.ufb, 0.6f);
+  EXPECT_FALSE(s.pc.flags.cyerr);
+}
+
+}  // namespace
