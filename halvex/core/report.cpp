@@ -6,6 +6,8 @@
 #include "frame/core/printjob.h"
 #include "halvex/core/sketches.h"
 #include "panelchecks/core/showresults.h"
+#include "profiles/core/reportblocks.h"
+#include "profiles/core/sketches.h"
 
 namespace halvex {
 
@@ -84,17 +86,6 @@ std::string lowercase(std::string s) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   return s;
-}
-
-// The property block of the profile: labels at x1, "=" at x2, values
-// ending at x3, from line y + 1 down. The I profile has none.
-void printpropertyblock(const state&, frame::surface&, double, double, double, double) {
-  // Wired to the profile library's report blocks once they are in.
-}
-
-// The cross-section sketch of the profile type in its frame at sketch y yp.
-void drawcrosssection(const state&, frame::surface&, double) {
-  // Wired to the profile library's cross-section sketches once they are in.
 }
 
 }  // namespace
@@ -228,7 +219,8 @@ void printreport(state& s, frame::surface& p, const reportstamp& when) {
   g.at(m + 42, Y + 2, "Stiffener property:");
   p.setfontunderline(false);
   p.setcurrenty(pl.curline);
-  printpropertyblock(s, p, pl.curline, m + 42, m + 47, m + 59);
+  // The property block from line Y + 3 down (the I profile has none).
+  profiles::printprop(p, s.profile, s.props, pl.curline, m + 42, m + 47, m + 59);
 
   // 8. The results.
   y = ys + 1;
@@ -248,7 +240,8 @@ void printreport(state& s, frame::surface& p, const reportstamp& when) {
   p.box(30, yp - 5, 130, yp + 70);
   drawplatefield(p, 30, yf, 1, in);
   drawstresses(p, xs - 5, yf, in);
-  drawcrosssection(s, p, yp);
+  const int type = s.profile.proftype;
+  profiles::drawprofile(p, type, type <= profiles::proftypes::fbbuiltup ? 30 : 32, yp);
   p.setfontsize(pl.fontsize);
 }
 

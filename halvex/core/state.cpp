@@ -1,6 +1,5 @@
 #include "halvex/core/state.h"
 
-#include "frame/core/numerics.h"
 #include "profiles/core/materials.h"
 
 namespace halvex {
@@ -25,33 +24,13 @@ std::vector<std::string> readtables(state& s) {
 void followcase(state& s) {
   panelchecks::panelinput& in = s.pc.input;
   profiles::getfyplate(s.matpl, in.platemat, in.t, in.fyp);
-  try {
-    s.stiffprof = profiles::calcstiffprop(variant, s.profile.proftype, s.profile, s.props, s.matst,
-                                          in.stiffmat, in.fys);
-  } catch (const num::fault&) {
-    s.stiffprof = std::string(profiles::designationprefix(s.profile.proftype)) +
-                  "- invalid dimensions, no section properties";
-  } catch (const profiles::profiletypeerror& e) {
-    s.stiffprof = e.what();
-  }
+  s.stiffprof = profiles::updateprofile(variant, s.profile, s.props, s.matst, in.stiffmat, in.fys).caption;
 }
 
-std::string profilefault(const state& s) {
-  profiles::stiffprofile profile = s.profile;
-  profiles::sectionprops props = s.props;
-  try {
-    profiles::calcstiffprop(variant, profile.proftype, profile, props);
-  } catch (const num::fault& f) {
-    return f.what();
-  } catch (const profiles::profiletypeerror& e) {
-    return e.what();
-  }
-  return {};
-}
+std::vector<std::string> readprofiletables(state& s) { return profiles::readproftables(s.app, s.tables); }
 
 panelchecks::chainreport recalculate(state& s) {
-  return panelchecks::calcchain(s.pc, s.profile, s.props, panelchecks::chainmode::window,
-                                profilefault(s));
+  return panelchecks::calcchain(s.pc, s.profile, s.props, panelchecks::chainmode::window);
 }
 
 }  // namespace halvex

@@ -56,26 +56,26 @@ using pagemeasure = std::function<void(frame::printlayout&)>;
 // columns stay as they are; the report sets its own page grid anyway.
 void setdefaults(state& s, const pagemeasure& measure = {});
 
-// Reads the material tables from the program folder; the messages for the
-// user, one per table that could not be read whole.
+// Reads the plate and stiffener material tables from the program folder;
+// the messages for the user, one per table that could not be read whole.
 std::vector<std::string> readtables(state& s);
 
 // The lookups that follow a case that was loaded or started: the plate yield
 // stress for the plate thickness, the section properties of the profile
 // with the profile caption and the governing thickness, and the stiffener
 // yield stress for that thickness. A profile without a section (a zero
-// thickness, no area) keeps the previous properties; the caption then says
-// the profile is invalid and the recalculation makes no stiffener check.
+// thickness, no area) keeps the previous properties marked invalid; the
+// caption says so and the recalculation makes no stiffener check.
 void followcase(state& s);
 
-// Why the current profile has no section properties, or "" when it has
-// them. Worked out on a copy, so nothing of the case changes.
-std::string profilefault(const state& s);
+// Reads the rolled-profile tables (HP, L, T, flat bar) from the program
+// folder; the messages for the user, one per table that could not be read
+// whole (that table is left empty).
+std::vector<std::string> readprofiletables(state& s);
 
-// The recalculation: the whole chain of checks for the main window. The
-// stiffener check is not made while the profile has no section properties.
-// Never raises for a numerical fault; the report and panelcase::fault say
-// where it stopped.
+// The recalculation: the whole chain of checks for the main window. Never
+// raises for a numerical fault; the report and panelcase::fault say where
+// it stopped.
 panelchecks::chainreport recalculate(state& s);
 
 }  // namespace halvex

@@ -35,6 +35,8 @@
 #include "halvex/core/sketches.h"
 #include "halvex/ui/pictures.h"
 #include "panelchecks/core/showresults.h"
+#include "profiles/ui/materialdialog.h"
+#include "profiles/ui/profiledialog.h"
 
 namespace halvex::ui {
 
@@ -87,6 +89,7 @@ halvex::halvex(std::unique_ptr<frame::settingsstore> recentstore) {
   followcase(st_);
   showprofilecaption();
   setcaption(captionprefix);
+  for (const std::string& m : readprofiletables(st_)) frame::ui::warn(this, m);
 
   filedialog = [this](filedialogkind kind, const std::string& folder) { return choosefile(kind, folder); };
   printer = [this](const frame::reportprocedure& report) {
@@ -592,12 +595,41 @@ void halvex::startlauncher() {
 }
 
 void halvex::openmaterial() {
-  // The material dialog comes with the profile and material library.
+  panelchecks::panelinput& in = st_.pc.input;
+  profiles::ui::materialcontext ctx{.platemat = in.platemat,
+                                    .stiffmat = in.stiffmat,
+                                    .fyp = in.fyp,
+                                    .fys = in.fys,
+                                    .e = in.e,
+                                    .t = in.t,
+                                    .tmat = st_.props.tmat,
+                                    .matpl = st_.matpl,
+                                    .matst = st_.matst,
+                                    .app = st_.app,
+                                    .mainwindow = this,
+                                    .recalc = [this] { calcall(); }};
+  profiles::ui::openmaterialdialog(ctx, *act_);
 }
 
 void halvex::openprofile(std::int16_t type) {
-  st_.profile.proftype = type;
-  // The profile dialogs come with the profile and material library.
+  panelchecks::panelinput& in = st_.pc.input;
+  profiles::ui::profilecontext ctx{.variant = profiles::profilevariant::halvex,
+                                   .profile = st_.profile,
+                                   .props = st_.props,
+                                   .tables = st_.tables,
+                                   .matst = st_.matst,
+                                   .stiffmat = in.stiffmat,
+                                   .fys = in.fys,
+                                   .e = in.e,
+                                   .app = st_.app,
+                                   .mainwindow = this,
+                                   .recalc = [this] { calcall(); },
+                                   .setcaption =
+                                       [this](const std::string& c) {
+                                         st_.stiffprof = c;
+                                         showprofilecaption();
+                                       }};
+  profiles::ui::openprofiledialog(ctx, type, *act_);
 }
 
 void halvex::closeEvent(QCloseEvent* e) {

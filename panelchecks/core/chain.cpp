@@ -6,8 +6,7 @@
 namespace panelchecks {
 
 chainreport calcchain(panelcase& pc, const profiles::stiffprofile& profile,
-                      const profiles::sectionprops& props, chainmode mode,
-                      const std::string& profilefault) {
+                      const profiles::sectionprops& props, chainmode mode) {
   chainreport report;
   std::int16_t step = 1;
   try {
@@ -23,13 +22,13 @@ chainreport calcchain(panelcase& pc, const profiles::stiffprofile& profile,
     calcplatebuckl(pc, report.warnings);
     step = 5;
     const calcflags& f = pc.flags;
-    if (mode == chainmode::batch || (!f.cyerr && !f.ctauerr && f.seerr == 0)) {
-      if (!profilefault.empty()) {
-        report.stoppedat = step;
-        report.fault = profilefault;
-      } else {
-        calcstiffbuckl(pc, profile, props);
-      }
+    if (!props.valid) {
+      // The properties belong to an earlier profile: no stiffener result
+      // may be computed from them for this one.
+      report.stoppedat = step;
+      report.fault = noprofilepropsmessage;
+    } else if (mode == chainmode::batch || (!f.cyerr && !f.ctauerr && f.seerr == 0)) {
+      calcstiffbuckl(pc, profile, props);
     }
   } catch (const num::fault& f) {
     report.stoppedat = step;

@@ -92,13 +92,14 @@ struct chainreport {
   bool complete() const { return stoppedat == 0; }
 };
 
+// Why the stiffener check was not made when the section properties of the
+// profile could not be computed (sectionprops::valid is false).
+inline constexpr const char* noprofilepropsmessage =
+    "no section properties for the stiffener profile";
+
 // Steps 1 to 5. Never raises for a numerical fault or an unknown profile
-// type: it reports them (see above). `profilefault`, when not empty, says
-// why the profile has no section properties (see calcstiffprop): step 5 is
-// then not made and is reported as stopped for that reason, so that no
-// stiffener result of another profile is shown.
+// type: it reports them (see above).
 chainreport calcchain(panelcase& pc, const profiles::stiffprofile& profile,
-                      const profiles::sectionprops& props, chainmode mode = chainmode::window,
-                      const std::string& profilefault = {});
+                      const profiles::sectionprops& props, chainmode mode = chainmode::window);
 
 }  // namespace panelchecks

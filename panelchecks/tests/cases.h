@@ -21,9 +21,8 @@ struct fixture {
   profiles::stiffprofile profile;
   profiles::sectionprops props;
 
-  panelchecks::chainreport run(panelchecks::chainmode mode = panelchecks::chainmode::window,
-                               const std::string& profilefault = {}) {
-    return panelchecks::calcchain(pc, profile, props, mode, profilefault);
+  panelchecks::chainreport run(panelchecks::chainmode mode = panelchecks::chainmode::window) {
+    return panelchecks::calcchain(pc, profile, props, mode);
   }
 };
 

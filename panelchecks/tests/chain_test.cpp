@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cases.h"
+#include "frame/core/numerics.h"
 #include "frame/core/recordingsurface.h"
 #include "panelchecks/core/showresults.h"
 
@@ -243,26 +244,6 @@ TEST(Chain, BatchModeAppliesNoDistanceLimits) {
   EXPECT_EQ(f.pc.stress.lvmean, 3000);
 }
 
-TEST(Chain, ProfileWithoutSectionMakesNoStiffenerCheck) {
-  // The caller found that the profile has no section properties: the plate
-  // steps run, the stiffener check is reported as not made and neither its
-  // results nor the recommended factors it would write change.
-  casetest::fixture f = casetest::newcase();
-  f.run();
-  const auto stind = f.pc.stind;
-  f.pc.input.p = 0.05f;  // would change the recommended factors
-  const auto report = f.run(chainmode::window, "division by zero in section properties");
-  EXPECT_EQ(report.stoppedat, 5);
-  EXPECT_EQ(report.fault, "division by zero in section properties");
-  EXPECT_EQ(f.pc.fault.step, 5);
-  EXPECT_EQ(f.pc.input.stksc, 1);
-  EXPECT_EQ(f.pc.stind.siga, stind.siga);
-  EXPECT_EQ(f.pc.plate.buckrow[1].uftext, "0.54");
-  // the next run with a sound profile clears it
-  EXPECT_TRUE(f.run().complete());
-  EXPECT_EQ(f.pc.fault.step, 0);
-}
-
 struct faultcase {
   const char* name;
   void (*edit)(casetest::fixture&);
@@ -289,6 +270,15 @@ const faultcase faultcases[] = {
        f.pc.input.lt = 0;
      },
      5, "division by zero in stiffener buckling, torsional buckling"},
+    {"profile without section properties",
+     [](casetest::fixture& f) {
+       // a zero web thickness keeps the last properties, marked invalid
+       f.profile.tw = 0;
+       EXPECT_THROW(profiles::calcstiffprop(profiles::profilevariant::halvex, f.profile.proftype,
+                                            f.profile, f.props),
+                    num::fault);
+     },
+     5, panelchecks::noprofilepropsmessage},
 };
 
 void PrintTo(const faultcase& c, std::ostream* os) { *os << c.name; }
@@ -348,6 +338,7 @@ TEST_P(Faults, ReportedNoStaleResultShownCaseKept) {
   casetest::fixture fresh = casetest::newcase();
   f.pc.input = fresh.pc.input;
   f.profile = fresh.profile;
+  f.props = fresh.props;
   EXPECT_TRUE(f.run().complete());
   EXPECT_EQ(f.pc.fault.step, 0);
   EXPECT_EQ(f.pc.fault.reason, "");

@@ -1,6 +1,7 @@
 #include "profiles/core/materials.h"
 
 #include "frame/core/fileio.h"
+#include "frame/core/numerics.h"
 
 namespace profiles {
 
@@ -37,6 +38,30 @@ std::string calcstiffprop(profilevariant variant, int type, stiffprofile& profil
   std::string name = calcstiffprop(variant, type, profile, props);
   getfystiff(matst, stiffmat, props.tmat, fys);
   return name;
+}
+
+profileupdate updateprofile(profilevariant variant, stiffprofile& profile, sectionprops& props,
+                            const frame::mattable& matst, double stiffmat, float& fys) {
+  profileupdate u;
+  try {
+    u.caption = calcstiffprop(variant, profile.proftype, profile, props, matst, stiffmat, fys);
+    u.valid = true;
+    return u;
+  } catch (const num::fault& f) {
+    u.reason = f.what();
+  } catch (const profiletypeerror& e) {
+    u.reason = e.what();
+  }
+  u.caption = designation(variant, profile.proftype, profile) + invalidmark;
+  return u;
+}
+
+profileupdate notablerow(const stiffprofile& profile, sectionprops& props) {
+  props.valid = false;
+  profileupdate u;
+  u.caption = std::string(designationprefix(profile.proftype)) + notablerowmark;
+  u.reason = "no row of the profile table is chosen";
+  return u;
 }
 
 }  // namespace profiles

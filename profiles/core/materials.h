@@ -34,10 +34,36 @@ void getfyplate(const frame::mattable& matpl, double index, double t, float& fyp
 void getfystiff(const frame::mattable& matst, double index, double tmat, float& fys);
 
 // calcstiffprop followed by the stiffener yield lookup with the new tmat,
-// as every profile change needs it. When calcstiffprop raises, fys is not
-// looked up again.
+// as every profile change needs it. When calcstiffprop raises (and marks
+// the properties invalid), fys is not looked up again.
 std::string calcstiffprop(profilevariant variant, int type, stiffprofile& profile,
                           sectionprops& props, const frame::mattable& matst, double stiffmat,
                           float& fys);
+
+// The outcome of recomputing the current profile after an edit.
+struct profileupdate {
+  bool valid = false;
+  // What the main window shows beside its profile menu: the designation, or
+  // for a profile without properties the designation marked invalid.
+  std::string caption;
+  // Why the properties could not be computed ("" when valid).
+  std::string reason;
+};
+
+// The marks of a profile without section properties.
+inline constexpr const char* invalidmark = " (invalid profile)";
+inline constexpr const char* notablerowmark = "(no table row)";
+
+// The profile change of every profile dialog: calcstiffprop with the
+// profile's own type and, when it succeeds, the stiffener yield lookup.
+// Never raises: a profile whose properties cannot be computed keeps the
+// previous properties (marked invalid) and the previous fys.
+profileupdate updateprofile(profilevariant variant, stiffprofile& profile, sectionprops& props,
+                            const frame::mattable& matst, double stiffmat, float& fys);
+
+// A table dialog whose selected row is not a row of its table: nothing is
+// applied and the profile has no properties (marked invalid); the caption
+// names the type and the missing row ("HP (no table row)").
+profileupdate notablerow(const stiffprofile& profile, sectionprops& props);
 
 }  // namespace profiles

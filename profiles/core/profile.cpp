@@ -30,6 +30,8 @@ constexpr double filletinertia = 0.0365044f;
 
 double steelmass(double area) { return num::dbl(area * 7850.0 / 1000000.0); }
 
+}  // namespace
+
 std::string designation(profilevariant variant, int type, const stiffprofile& p) {
   using frame::fmt;
   std::string d = designationprefix(type);
@@ -55,6 +57,8 @@ std::string designation(profilevariant variant, int type, const stiffprofile& p)
              fmt(p.tf, "0.0");
   }
 }
+
+namespace {
 
 // L, T and HP (the bulb as its equivalent angle): web from the plate up to
 // hw, flange centred at H - tf/2, flange centroid ef off the web centre line.
@@ -173,8 +177,10 @@ const char* designationprefix(int type) {
   }
 }
 
-std::string calcstiffprop(profilevariant variant, int type, stiffprofile& profile,
-                          sectionprops& props) {
+namespace {
+
+std::string computeprofile(profilevariant variant, int type, stiffprofile& profile,
+                           sectionprops& props) {
   if (!isproftype(variant, type)) throw profiletypeerror(type);
   const bool halvex = variant == profilevariant::halvex;
   // Work on copies; the records change only when every step succeeded.
@@ -246,9 +252,22 @@ std::string calcstiffprop(profilevariant variant, int type, stiffprofile& profil
     default: angleortee(p, hw, ef, s); break;
   }
 
+  s.valid = true;
   profile = p;
   props = s;
   return name;
+}
+
+}  // namespace
+
+std::string calcstiffprop(profilevariant variant, int type, stiffprofile& profile,
+                          sectionprops& props) {
+  try {
+    return computeprofile(variant, type, profile, props);
+  } catch (...) {
+    props.valid = false;
+    throw;
+  }
 }
 
 }  // namespace profiles

@@ -90,10 +90,19 @@ struct sectionprops {
   double hwtw = 0;   // web slenderness hw/tw (types 0-3, 9)
   float bftf = 0;    // flange slenderness b/tf, b the free outstand (types 0-3, 9)
   double tmat = 0;   // governing thickness for the stiffener material lookup
+  // False when the properties of the current profile could not be computed
+  // (a zero or negative denominator, no table row): the fields above then
+  // still hold the last profile's values, which belong to other dimensions,
+  // so no check, display or report may use them for this profile.
+  bool valid = true;
 };
 
 // The designation prefix of a type ("Built-up: L ", "HP ", ...).
 const char* designationprefix(int type);
+
+// The designation of the profile's dimensions as `type` ("Built-up: L
+// 200x90x9.0x12.0", "Fb 80x8.0"); the text calcstiffprop returns.
+std::string designation(profilevariant variant, int type, const stiffprofile& profile);
 
 // Computes the governing thickness, the derived profile fields (HP width and
 // equivalent flange thickness; RHS and U flange thickness), the slenderness
@@ -101,10 +110,11 @@ const char* designationprefix(int type);
 // the designation text ("Built-up: L 200x90x9.0x12.0").
 //
 // All or nothing: every value is computed first and the records are written
-// only when all steps succeeded. A zero or negative denominator (a zero
-// thickness, a profile without area, an HP row with B <= tw) raises
-// num::fault and leaves both records as they were, so the previous
-// properties stay in force; an unknown type raises profiletypeerror.
+// only when all steps succeeded (props.valid then becomes true). A zero or
+// negative denominator (a zero thickness, a profile without area, an HP row
+// with B <= tw) raises num::fault, an unknown type profiletypeerror; both
+// leave the profile and every property as they were and only mark the
+// properties invalid (props.valid = false).
 //
 // The stiffener material lookup that follows a profile change is the
 // caller's (getfystiff with the new tmat).

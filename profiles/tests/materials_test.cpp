@@ -7,22 +7,14 @@
 #include "frame/core/appstate.h"
 #include "frame/core/mattable.h"
 #include "profiles/core/materials.h"
+#include "testprofiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct tables {
-  frame::mattable matpl, matst;
-};
-
-tables shipped() {
-  frame::appstate app;
-  app.apppath = KORVEL_DATA_DIR;
-  tables t;
-  EXPECT_TRUE(profiles::readmatfiles(app, t.matpl, t.matst).empty());
-  return t;
-}
+using tables = profiletest::materialtables;
+const auto shipped = profiletest::shippedmaterials;
 
 TEST(Materials, BothTablesFromTheProgramFolder) {
   const tables t = shipped();
@@ -116,6 +108,38 @@ TEST(Materials, ProfileChangeLooksUpTheStiffenerYieldWithTheNewThickness) {
   fys = 1;
   EXPECT_ANY_THROW(profiles::calcstiffprop(profiles::profilevariant::halvex, 1, p, s, t.matst, 0, fys));
   EXPECT_EQ(fys, 1);
+}
+
+TEST(Materials, ProfileUpdateOfTheDialogs) {
+  // L 200 x 90 x 9 x 12 with S355J2G3 (row 2): tmat 12 gives fys 355.
+  const tables t = shipped();
+  profiles::stiffprofile p = profiletest::make(200, 90, 9, 12, profiles::proftypes::lbuiltup);
+  profiles::sectionprops s;
+  float fys = 0;
+  const auto good = profiles::updateprofile(profiles::profilevariant::halvex, p, s, t.matst, 2, fys);
+  EXPECT_TRUE(good.valid);
+  EXPECT_EQ(good.caption, "Built-up: L 200x90x9.0x12.0");
+  EXPECT_EQ(good.reason, "");
+  EXPECT_EQ(fys, 355);
+  EXPECT_EQ(s.a, 2772);
+  // tf 50 > 40 would give 335; a zero web thickness stops first and keeps
+  // the properties and fys of the last profile, marked invalid
+  p.tf = 50;
+  p.tw = 0;
+  const auto bad = profiles::updateprofile(profiles::profilevariant::halvex, p, s, t.matst, 2, fys);
+  EXPECT_FALSE(bad.valid);
+  EXPECT_FALSE(s.valid);
+  EXPECT_EQ(bad.caption, "Built-up: L 200x90x0.0x50.0 (invalid profile)");
+  EXPECT_NE(bad.reason.find("division by zero"), std::string::npos) << bad.reason;
+  EXPECT_EQ(fys, 355);
+  EXPECT_EQ(s.a, 2772);
+  // a table dialog without its row
+  p.proftype = profiles::proftypes::hp;
+  s.valid = true;
+  const auto norow = profiles::notablerow(p, s);
+  EXPECT_FALSE(norow.valid);
+  EXPECT_FALSE(s.valid);
+  EXPECT_EQ(norow.caption, "HP (no table row)");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "frame/core/numerics.h"
 #include "profiles/core/profile.h"
+#include "testprofiles.h"
 
 namespace {
 
@@ -15,14 +16,7 @@ using profiles::sectionprops;
 using profiles::stiffprofile;
 namespace pt = profiles::proftypes;
 
-stiffprofile make(double h, double b, double tw, double tf) {
-  stiffprofile p;
-  p.h = h;
-  p.b = b;
-  p.tw = tw;
-  p.tf = tf;
-  return p;
-}
+using profiletest::make;
 
 // Relative closeness to the digits a figure is given in.
 void near(double actual, double expected, double relative) {
@@ -299,7 +293,16 @@ TEST(SectionProperties, ProfileWithoutSectionChangesNothing) {
     EXPECT_EQ(s.iy, sbefore.iy);
     EXPECT_EQ(s.hwtw, sbefore.hwtw);
     EXPECT_EQ(s.tmat, sbefore.tmat);
+    // marked: these properties belong to the previous profile
+    EXPECT_FALSE(s.valid);
+    // a computable profile makes them valid again
+    calcstiffprop(profilevariant::halvex, pt::lbuiltup, good, s);
+    EXPECT_TRUE(s.valid);
   }
+  stiffprofile p = make(300, 150, 10, 15);
+  sectionprops s;
+  EXPECT_THROW(calcstiffprop(profilevariant::halvex, 11, p, s), profiles::profiletypeerror);
+  EXPECT_FALSE(s.valid);
 }
 
 TEST(SectionProperties, UnknownTypes) {

@@ -1,0 +1,225 @@
+#include "profiles/ui/materialdialog.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include "frame/core/convnum.h"
+#include "frame/ui/activation.h"
+#include "frame/ui/inputbox.h"
+#include "frame/ui/twips.h"
+#include "profiles/core/materials.h"
+#include "profiles/core/matform.h"
+#include "profiles/ui/dialogparts.h"
+
+namespace profiles::ui {
+
+namespace {
+
+using frame::ui::addcombo;
+using frame::ui::addframe;
+using frame::ui::addinputbox;
+using frame::ui::addlabel;
+using frame::ui::inputbox;
+
+void setbold(QWidget* w) {
+  QFont f = w->font();
+  f.setBold(true);
+  w->setFont(f);
+}
+
+void fill(QComboBox* list, const std::vector<std::string>& names, int row) {
+  const QSignalBlocker block(list);
+  list->clear();
+  for (const std::string& n : names) list->addItem(QString::fromStdString(n));
+  list->setCurrentIndex(row);
+}
+
+}  // namespace
+
+materialdialog::materialdialog(const materialcontext& ctx)
+    : QDialog(ctx.mainwindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                                  Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      ctx_(ctx) {
+  setObjectName("mat");
+  setModal(true);
+  setWindowTitle("Material");
+  QFont tahoma("Tahoma");
+  tahoma.setPointSizeF(8);
+  setFont(tahoma);
+  build();
+  halfwayplace(this, ctx.mainwindow);
+  // Load: both yield stresses for the case's rows, then the form.
+  getfyplate(ctx_.matpl, ctx_.platemat, ctx_.t, ctx_.fyp);
+  getfystiff(ctx_.matst, ctx_.stiffmat, ctx_.tmat, ctx_.fys);
+  const matform f = fillmatform(ctx_.matpl, ctx_.matst, ctx_.platemat, ctx_.stiffmat, ctx_.fyp,
+                                ctx_.fys, ctx_.e);
+  fill(cbofyp_, f.platenames, f.platerow);
+  fill(cbofys_, f.stiffnames, f.stiffrow);
+  ifyp_->setvalue(f.ifyp);
+  ifys_->setvalue(f.ifys);
+  ie_->setvalue(f.ie);
+}
+
+void materialdialog::build() {
+  setFixedSize(frame::ui::pxx(5925), frame::ui::pxy(2640));
+  auto* fr11 = addframe(this, "fr11", "Plate Material", 120, 120, 4245, 855);
+  cbofyp_ = addcombo(fr11, "cbofyp", 150, 375, 1815, 330);
+  addlabel(fr11, "Label3", "SigFp:", 2160, 450, 555, 255);
+  ifyp_ = addinputbox(fr11, "ifyp", 2775, 375, 735, 285);
+  addlabel(fr11, "Label2", "MPa", 3675, 450, 465, 240);
+  auto* frame1 = addframe(this, "Frame1", "Stiffener Material", 120, 1080, 4245, 855);
+  cbofys_ = addcombo(frame1, "cbofys", 120, 360, 1815, 330);
+  addlabel(frame1, "Label6", "SigFs:", 2160, 450, 555, 255);
+  ifys_ = addinputbox(frame1, "ifys", 2775, 375, 735, 285);
+  addlabel(frame1, "Label4", "MPa", 3600, 450, 465, 240);
+  addlabel(this, "Label5", "Youngs modulus E:", 240, 2160, 1875, 255);
+  ie_ = addinputbox(this, "ie", 2175, 2160, 1095, 285);
+  addlabel(this, "Label1", "MPa", 3375, 2175, 465, 240);
+  ok_ = frame::ui::addbutton(this, "Command1", "OK", 4560, 1080, 1215, 375);
+
+  connect(cbofyp_, &QComboBox::activated, this, [this](int i) { pick(plate(), i); });
+  connect(cbofys_, &QComboBox::activated, this, [this](int i) { pick(stiffener(), i); });
+  connect(ok_, &QPushButton::clicked, this, [this] { okroad(); });
+  cbofyp_->installEventFilter(this);
+  cbofys_->installEventFilter(this);
+  // The Enter chain goes on from a good value: plate box to stiffener list,
+  // stiffener box to modulus, modulus to plate list.
+  for (auto [box, next] : {std::pair<inputbox*, QWidget*>{ifyp_, cbofys_},
+                           std::pair<inputbox*, QWidget*>{ifys_, ie_},
+                           std::pair<inputbox*, QWidget*>{ie_, cbofyp_}}) {
+    box->onenter([this, box, next] {
+      if (read(box, false).value_or(false)) inputbox::focusnext(next);
+    });
+    box->onleave([this, box] { read(box, true); });
+  }
+}
+
+// Enter in a list moves on: from the plate list to the stiffener list, from
+// there to the modulus.
+bool materialdialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      if (watched == cbofyp_) {
+        inputbox::focusnext(cbofys_);
+        return true;
+      }
+      if (watched == cbofys_) {
+        inputbox::focusnext(ie_);
+        return true;
+      }
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void materialdialog::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (activated_) return;
+  activated_ = true;
+  QPointer<materialdialog> self(this);
+  QTimer::singleShot(0, this, [self] {
+    if (self) self->activate();
+  });
+}
+
+// When the dialog becomes active: the user rows' boxes enabled and bold,
+// the others disabled; the focus in the plate box for the user row, else in
+// the plate list.
+void materialdialog::activate() {
+  for (const side& s : {plate(), stiffener()}) {
+    const bool user = isuserrow(s.table, s.row);
+    s.box->setEnabled(user);
+    if (user) setbold(s.box);
+  }
+  if (isuserrow(ctx_.matpl, ctx_.platemat)) {
+    ifyp_->setFocus(Qt::OtherFocusReason);
+  } else {
+    cbofyp_->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+materialdialog::side materialdialog::plate() {
+  return {ifyp_, ctx_.platemat, ctx_.matpl, ctx_.fyp, ctx_.t, getfyplate};
+}
+
+materialdialog::side materialdialog::stiffener() {
+  return {ifys_, ctx_.stiffmat, ctx_.matst, ctx_.fys, ctx_.tmat, getfystiff};
+}
+
+materialdialog::road materialdialog::roadof(inputbox* box) {
+  if (box == ifyp_) return {ifyp_, readyield, ctx_.fyp, fypmessage};
+  if (box == ifys_) return {ifys_, readyield, ctx_.fys, fysmessage};
+  return {ie_, readmodulus, ctx_.e, emessage};
+}
+
+// A pick: the user row enables its box (bold) and keeps the typed value; a
+// table row looks the yield stress up, shows it and disables the box.
+void materialdialog::pick(const side& s, int index) {
+  s.row = static_cast<std::int16_t>(index);
+  if (isuserrow(s.table, index)) {
+    s.box->setEnabled(true);
+    setbold(s.box);
+  } else {
+    s.lookup(s.table, s.row, s.thickness, s.fy);
+    s.box->setEnabled(false);
+    s.box->setvalue(pickedyield(s.fy));
+  }
+  recalculate();
+}
+
+// Enter and leaving store, show and check; leaving also recalculates, after
+// a range warning too (the value stays as typed), but not after text that
+// is no number, which stores nothing. True when stored within range, empty
+// for text that is no number.
+std::optional<bool> materialdialog::read(inputbox* box, bool leaving) {
+  const road r = roadof(box);
+  const matread m = r.read(box->value(), r.value, ctx_.app.decimalcomma);
+  if (m.mismatch) {
+    box->warnandfocusback(std::string(frame::mismatchmessage));
+    return std::nullopt;
+  }
+  box->setvalue(m.shown);
+  if (m.outofrange) box->warnandfocusback(std::string(r.message));
+  if (leaving) recalculate();
+  return !m.outofrange;
+}
+
+// OK: the three boxes read again (stored, reformatted, warned about); the
+// table yield stresses looked up again, so a table row keeps its table value
+// rather than the whole number its box showed; closed in every case, then
+// the recalculation. Text that is no number keeps the dialog open at its box.
+void materialdialog::okroad() {
+  for (inputbox* b : {ifyp_, ifys_, ie_}) {
+    if (!read(b, false).has_value()) return;  // no number: stays open
+  }
+  getfyplate(ctx_.matpl, ctx_.platemat, ctx_.t, ctx_.fyp);
+  getfystiff(ctx_.matst, ctx_.stiffmat, ctx_.tmat, ctx_.fys);
+  closing_ = true;
+  accept();
+  recalculate();
+}
+
+void materialdialog::reject() {
+  if (closing_) {
+    QDialog::reject();
+    return;
+  }
+  okroad();
+}
+
+void materialdialog::recalculate() { runrecalc(ctx_.recalc); }
+
+void openmaterialdialog(const materialcontext& ctx, frame::ui::activation& act) {
+  materialdialog dialog(ctx);
+  act.execmodal(dialog);
+}
+
+}  // namespace profiles::ui
