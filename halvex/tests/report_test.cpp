@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "frame/core/recordingsurface.h"
+#include "profiles/core/proftables.h"
+#include "profiles/core/sketches.h"
 #include "started.h"
 
 namespace {
@@ -304,6 +306,97 @@ TEST(Report, SnipedStiffenerUlsAndTheFileName) {
   starts(p, "Sniped stiffener", 11, 41);
   ASSERT_NE(p.findtext("/work/deck a/case-7.hvx"), nullptr);
   ASSERT_NE(p.findtext("14:5"), nullptr);
+}
+
+TEST(Report, NewCasePropertyBlockAndCrossSection) {
+  // The L block on lines 41 to 49: labels at 53, "=" at 58, values ending
+  // at 70, three blanks and the unit; the L sketch at (30, Yp) with Yp the
+  // sketch y of line 51.5.
+  halvex::state s = halvextest::started();
+  frame::recordingsurface p = a4();
+  printreport(s, p, when);
+  const char* labels[] = {"H", "B", "tw", "tf", "A", "g", "ez", "Iy", "Iz"};
+  for (int k = 0; k < 9; ++k) {
+    starts(p, labels[k], 53, 41 + k);
+    starts(p, "=", 58, 41 + k);
+  }
+  ends(p, "200", 70, 41);
+  starts(p, "   mm", 70, 41);
+  ends(p, "90.0", 70, 42);   // B in "#0.0" in the L block
+  ends(p, "2772", 70, 45);   // A = 188 x 9 + 90 x 12
+  ends(p, "21.8", 70, 46);   // g = 2772 x 7850 / 10^6 = 21.76
+  EXPECT_EQ(at(p, "H", 50), nullptr);
+  // The sketch: the same lines as the L routine draws at that origin.
+  frame::recordingsurface ref = a4();
+  ref.scalebox(0, 500, 300, -500);
+  profiles::drawprofilel(ref, 30, (68 - 51.5) / 68 * 500);
+  const auto mine = p.lines();
+  const auto theirs = ref.lines();
+  ASSERT_GE(mine.size(), theirs.size());
+  for (std::size_t i = 0; i < theirs.size(); ++i) {
+    const auto& a = mine[mine.size() - theirs.size() + i];
+    EXPECT_NEAR(a.x1, theirs[i].x1, 1e-9);
+    EXPECT_NEAR(a.y1, theirs[i].y1, 1e-9);
+    EXPECT_NEAR(a.x2, theirs[i].x2, 1e-9);
+    EXPECT_NEAR(a.y2, theirs[i].y2, 1e-9);
+  }
+  // "ez" of the sketch at (62, 55) from its origin
+  const frame::drawop* ez = nullptr;
+  for (const auto& op : p.texts()) {
+    if (op.text == "ez" && op.font.size == 8) ez = &op;
+  }
+  ASSERT_NE(ez, nullptr);
+  EXPECT_NEAR(ez->x1, 30 + 62, 1e-9);
+  EXPECT_NEAR(ez->y1, (68 - 51.5) / 68 * 500 + 55, 1e-9);
+}
+
+TEST(Report, EachProfileFamily) {
+  struct family {
+    std::int16_t type;
+    int blocklines;      // lines of the property block
+    double x0;           // the sketch's origin across
+    const char* first;   // the sketch text that only this family draws
+    void (*dims)(profiles::stiffprofile&);
+  } families[] = {
+      {0, 9, 30, "B", [](profiles::stiffprofile& p) { p.h = 200; p.b = 90; p.tw = 9; p.tf = 12; }},
+      {3, 9, 30, "tf", [](profiles::stiffprofile& p) { p.h = 250; p.b = 100; p.tw = 10; p.tf = 14; }},
+      {5, 6, 30, "tw", [](profiles::stiffprofile& p) { p.h = 200; p.tw = 10; }},
+      {6, 11, 32, "Profile for", [](profiles::stiffprofile&) {}},
+      {7, 7, 32, "t", [](profiles::stiffprofile& p) { p.h = 200; p.b = 100; p.tw = 10; }},
+      {8, 7, 32, "t", [](profiles::stiffprofile& p) { p.h = 200; p.b = 100; p.tw = 10; }},
+      {9, 0, 32, "tf", [](profiles::stiffprofile& p) { p.h = 300; p.b = 150; p.tw = 10; p.tf = 15; }},
+  };
+  for (const auto& f : families) {
+    SCOPED_TRACE(f.type);
+    halvex::state s = halvextest::started();
+    s.profile.proftype = f.type;
+    if (f.type == profiles::proftypes::hp) {
+      s.profile.hprow = 5;
+      ASSERT_TRUE(profiles::applyhprow(s.tables.hprof, s.profile, s.props).has_value());
+    }
+    f.dims(s.profile);
+    halvex::followcase(s);
+    ASSERT_TRUE(s.props.valid);
+    halvex::recalculate(s);
+    frame::recordingsurface p = a4();
+    printreport(s, p, when);
+    // The designation after "Stiffener:" and the block below line 40.
+    ASSERT_NE(at(p, halvex::reportdesignation(s.profile), 40), nullptr);
+    int lines = 0;
+    for (const auto& op : p.texts()) lines += op.text == "=" && op.x1 == 58 && op.y1 > 40 ? 1 : 0;
+    EXPECT_EQ(lines, f.blocklines);
+    // The cross-section sketch of the family at its origin.
+    frame::recordingsurface ref = a4();
+    ref.scalebox(0, 500, 300, -500);
+    const double yp = (68 - 51.5) / 68 * 500;
+    ASSERT_TRUE(profiles::drawprofile(ref, f.type, f.x0, yp));
+    const auto theirs = ref.lines();
+    const auto mine = p.lines();
+    ASSERT_GE(mine.size(), theirs.size());
+    EXPECT_NEAR(mine[mine.size() - theirs.size()].x1, theirs[0].x1, 1e-9);
+    EXPECT_NEAR(mine.back().y2, theirs.back().y2, 1e-9);
+    EXPECT_NE(p.findtext(f.first), nullptr);
+  }
 }
 
 TEST(Report, DesignationOfEachProfileFamily) {

@@ -14,6 +14,7 @@ inline halvex::state started() {
   s.app.apppath = KORVEL_DATA_DIR;
   halvex::setdefaults(s);
   EXPECT_TRUE(halvex::readtables(s).empty());
+  EXPECT_TRUE(halvex::readprofiletables(s).empty());
   halvex::followcase(s);
   halvex::recalculate(s);
   return s;

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
@@ -221,12 +222,59 @@ TEST(Help, ContentsAndSearchOpenTheShippedPages) {
   v->close();
 }
 
-TEST(ProfileMenu, EntrySetsTheTypeFirst) {
+TEST(ProfileMenu, EachEntrySetsItsTypeAndOpensItsDialog) {
+  const std::pair<const char*, std::int16_t> entries[] = {
+      {"mnustiffl", 0}, {"mnustifflb", 1}, {"mnustifft", 2},   {"mnustifftb", 3},  {"mnustifff", 4},
+      {"mnustifffb", 5}, {"mnustiffhp", 6}, {"mnustiffrhs", 7}, {"mnustiffusp", 8}, {"mnustiffib", 9},
+  };
+  halvextest::window t;
+  for (const auto& [name, type] : entries) {
+    SCOPED_TRACE(name);
+    korveltest::warnings warned;
+    std::int16_t typeshown = -1;
+    korveltest::modalcloser closer([&t, &typeshown](QWidget*) { typeshown = t->records().profile.proftype; });
+    const int count = t->activationsteps().count();
+    stale(t);
+    t->findChild<QAction*>(name)->trigger();
+    korveltest::settle();
+    ASSERT_EQ(closer.closed().size(), 1u);
+    EXPECT_EQ(typeshown, type);  // set before the dialog opened
+    EXPECT_EQ(t->records().profile.proftype, type);
+    EXPECT_EQ(t->activationsteps().count(), count + 1);
+    EXPECT_TRUE(recalculated(t));
+    EXPECT_EQ(t->stiffprof->text().toStdString(), t->records().stiffprof);
+    EXPECT_EQ(warned.count(), 0) << qPrintable(warned.last());
+    t->records().pc.input.tau = 40;
+  }
+  // the last one, the built-up I, with the dimensions it was given
+  EXPECT_EQ(t->stiffprof->text().left(2), "I ");
+}
+
+TEST(ProfileMenu, TableEntryTakesTheStoredRow) {
   halvextest::window t;
   korveltest::modalcloser closer;
-  t->findChild<QAction*>("mnustiffrhs")->trigger();
+  t->findChild<QAction*>("mnustiffl")->trigger();
   korveltest::settle();
-  EXPECT_EQ(t->records().profile.proftype, 7);
+  // row 0 of the shipped L table
+  const auto& row = t->records().tables.lprof.rows[0];
+  EXPECT_EQ(t->records().profile.h, row[1]);
+  EXPECT_EQ(t->records().profile.b, row[2]);
+  EXPECT_EQ(t->stiffprof->text().left(2), "L ");
+  EXPECT_TRUE(t->records().props.valid);
+}
+
+TEST(MaterialMenu, OpensTheDialogAndRecalculatesAfterwards) {
+  halvextest::window t;
+  korveltest::modalcloser closer;
+  const int count = t->activationsteps().count();
+  stale(t);
+  t->findChild<QAction*>("mnumat")->trigger();
+  korveltest::settle();
+  ASSERT_EQ(closer.closed().size(), 1u);
+  EXPECT_EQ(closer.closed()[0].title, "Material");
+  EXPECT_EQ(t->activationsteps().count(), count + 1);
+  EXPECT_TRUE(recalculated(t));
+  EXPECT_EQ(t->records().pc.input.fyp, 225);
 }
 
 }  // namespace
