@@ -341,8 +341,9 @@ TEST(Report, NewCasePropertyBlockAndCrossSection) {
     EXPECT_NEAR(a.y2, theirs[i].y2, 1e-9);
   }
   // "ez" of the sketch at (62, 55) from its origin
+  const auto texts = p.texts();
   const frame::drawop* ez = nullptr;
-  for (const auto& op : p.texts()) {
+  for (const auto& op : texts) {
     if (op.text == "ez" && op.font.size == 8) ez = &op;
   }
   ASSERT_NE(ez, nullptr);
