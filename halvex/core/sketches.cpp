@@ -4,27 +4,13 @@
 #include <cmath>
 
 #include "frame/core/numerics.h"
+#include "frame/core/offsetpen.h"
 
 namespace halvex {
 
 namespace {
 
-// Drawing at offsets from an origin.
-struct pen {
-  frame::surface& s;
-  double x0, y0;
-  void line(double x1, double y1, double x2, double y2) { s.line(x0 + x1, y0 + y1, x0 + x2, y0 + y2); }
-  // A polyline of two lines: (x1, y1) to (x2, y2) to (x3, y3).
-  void corner(double x1, double y1, double x2, double y2, double x3, double y3) {
-    line(x1, y1, x2, y2);
-    line(x2, y2, x3, y3);
-  }
-  void box(double x1, double y1, double x2, double y2) { s.box(x0 + x1, y0 + y1, x0 + x2, y0 + y2); }
-  void text(double x, double y, const char* t) {
-    s.moveto(x0 + x, y0 + y);
-    s.print(t);
-  }
-};
+using pen = frame::offsetpen;
 
 // The panel's outline with the two faces of the stiffener; the stiffener's
 // middle line in `middle` style.
@@ -32,15 +18,15 @@ void panel(pen& p, frame::linestyle middle) {
   p.box(35, 20, 75, 45);
   p.line(35, 32, 75, 32);
   p.line(35, 30, 75, 30);
-  p.s.setdrawstyle(middle);
+  p.style(middle);
   p.line(35, 31.5, 75, 31.5);
-  p.s.setdrawstyle(frame::linestyle::solid);
+  p.style(frame::linestyle::solid);
 }
 
 // The plate edge-on at x with the three stiffeners end-on to its left.
 void edgeon(pen& p, double x) {
   p.line(x, 20, x, 45);
-  for (double y : {45.0, 32.0, 20.0}) p.corner(x, y, x - 3, y, x - 3, y - 2);
+  for (double y : {45.0, 32.0, 20.0}) p.lines({{x, y}, {x - 3, y}, {x - 3, y - 2}});
 }
 
 // Two head lines from a tip.
@@ -53,7 +39,7 @@ void head(pen& p, double tx, double ty, double ax, double ay, double bx, double 
 
 void drawplatefield(frame::surface& s, double x0, double y0, int mode,
                     const panelchecks::panelinput& in) {
-  pen p{s, x0, y0};
+  pen p(s, x0, y0);
   s.setdrawwidth(1);
   s.setdrawstyle(frame::linestyle::solid);
   panel(p, frame::linestyle::solid);
@@ -86,7 +72,7 @@ void drawplatefield(frame::surface& s, double x0, double y0, int mode,
 }
 
 void drawstresses(frame::surface& s, double x0, double y0, const panelchecks::panelinput& in) {
-  pen p{s, x0, y0};
+  pen p(s, x0, y0);
   s.setdrawstyle(frame::linestyle::solid);
   panel(p, frame::linestyle::dash);
   edgeon(p, 92);
