@@ -1,11 +1,10 @@
 #include "frame/core/convnum.h"
 
-#include <charconv>
 #include <cmath>
 #include <string_view>
-#include <system_error>
 
 #include "frame/core/numfmt.h"
+#include "frame/core/plainnumber.h"
 
 namespace frame {
 
@@ -22,43 +21,7 @@ void replaceall(std::string& s, std::string_view from, std::string_view to) {
 
 bool isdigit(char c) { return c >= '0' && c <= '9'; }
 
-// Reads a plain decimal number ("-12.5E-3") that must make up all of `s`;
-// false when it is no such number. Never accepts inf, nan or hexadecimal.
-bool parseplain(std::string_view s, double& out) {
-  std::size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  std::size_t digits = 0;
-  while (i < s.size() && isdigit(s[i])) ++i, ++digits;
-  if (i < s.size() && s[i] == '.') {
-    ++i;
-    while (i < s.size() && isdigit(s[i])) ++i, ++digits;
-  }
-  if (digits == 0) return false;
-  bool negexp = false;
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    std::size_t j = i + 1;
-    if (j < s.size() && (s[j] == '+' || s[j] == '-')) negexp = s[j++] == '-';
-    if (j < s.size() && isdigit(s[j])) {
-      while (j < s.size() && isdigit(s[j])) ++j;
-      i = j;
-    } else {
-      return false;
-    }
-  }
-  if (i != s.size()) return false;
-  std::string_view body = s;
-  if (!body.empty() && body[0] == '+') body.remove_prefix(1);
-  double v = 0;
-  auto res = std::from_chars(body.data(), body.data() + body.size(), v);
-  if (res.ec == std::errc::result_out_of_range) {
-    if (!negexp) return false;  // too large for any number
-    v = 0.0;                    // so small it is zero
-  } else if (res.ec != std::errc() || res.ptr != body.data() + body.size()) {
-    return false;
-  }
-  out = v;
-  return true;
-}
+bool parseplain(std::string_view s, double& out) { return readplain(s, out) == plainerror::none; }
 
 num::single tosingle(double v) {
   if (!(std::fabs(v) < 0x1.ffffffp+127)) throw inputmismatch();
@@ -71,24 +34,8 @@ num::single readleading(std::string_view text) {
   for (char c : text) {
     if (c != ' ' && c != '\t' && c != '\n') s += c;
   }
-  std::size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  std::size_t digits = 0;
-  while (i < s.size() && isdigit(s[i])) ++i, ++digits;
-  if (i < s.size() && s[i] == '.') {
-    ++i;
-    while (i < s.size() && isdigit(s[i])) ++i, ++digits;
-  }
-  if (digits == 0) throw inputmismatch();
-  std::size_t end = i;
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    std::size_t j = i + 1;
-    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-    if (j < s.size() && isdigit(s[j])) {
-      while (j < s.size() && isdigit(s[j])) ++j;
-      end = j;
-    }
-  }
+  const std::size_t end = plainnumberlength(s);
+  if (end == 0) throw inputmismatch();
   double v = 0;
   if (!parseplain(std::string_view(s).substr(0, end), v)) throw inputmismatch();
   return tosingle(v);

@@ -1,11 +1,10 @@
 #include "frame/core/freelist.h"
 
-#include <charconv>
 #include <stdexcept>
 #include <cmath>
-#include <system_error>
 
 #include "frame/core/numfmt.h"
+#include "frame/core/plainnumber.h"
 
 namespace frame {
 
@@ -117,38 +116,15 @@ double freelistreader::number() {
     ++pos_;
   }
   const std::string token = content_.substr(start, pos_ - start);
-  // A plain decimal number only: sign, digits, point, exponent; never inf,
-  // nan or hexadecimal.
-  std::size_t i = 0;
-  if (i < token.size() && (token[i] == '+' || token[i] == '-')) ++i;
-  std::size_t digits = 0;
-  while (i < token.size() && token[i] >= '0' && token[i] <= '9') ++i, ++digits;
-  if (i < token.size() && token[i] == '.') {
-    ++i;
-    while (i < token.size() && token[i] >= '0' && token[i] <= '9') ++i, ++digits;
-  }
-  bool negexp = false;
-  bool exponentok = true;
-  if (i < token.size() && (token[i] == 'e' || token[i] == 'E')) {
-    ++i;
-    if (i < token.size() && (token[i] == '+' || token[i] == '-')) negexp = token[i++] == '-';
-    std::size_t ed = 0;
-    while (i < token.size() && token[i] >= '0' && token[i] <= '9') ++i, ++ed;
-    exponentok = ed > 0;
-  }
-  if (digits == 0 || !exponentok || i != token.size()) {
-    fail(line, col, token, token.empty() ? "an empty value where a number was expected"
-                                         : "not a number:");
-  }
-  std::string_view body(token);
-  if (body[0] == '+') body.remove_prefix(1);
   double v = 0;
-  const auto res = std::from_chars(body.data(), body.data() + body.size(), v);
-  if (res.ec == std::errc::result_out_of_range) {
-    if (!negexp) fail(line, col, token, "number out of range:");
-    v = 0.0;
-  } else if (res.ec != std::errc() || res.ptr != body.data() + body.size()) {
-    fail(line, col, token, "not a number:");
+  switch (readplain(token, v)) {
+    case plainerror::none:
+      break;
+    case plainerror::outofrange:
+      fail(line, col, token, "number out of range:");
+    case plainerror::notanumber:
+      fail(line, col, token, token.empty() ? "an empty value where a number was expected"
+                                           : "not a number:");
   }
   enddelimiter();
   ++count_;

@@ -66,18 +66,14 @@ struct decimaldigits {
   int point = 0;  // position of the decimal point from the left of digits
 };
 
-decimaldigits todigits(double value, int significant) {
+// The digits and exponent of a number written by to_chars in scientific
+// form ("1.2345e+02"), trailing zeros dropped.
+decimaldigits fromscientific(const char* begin, const char* end) {
   decimaldigits d;
-  value = std::fabs(value);
-  if (value == 0.0 || !std::isfinite(value)) return d;
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
-                           significant - 1);
-  const char* end = res.ptr;
-  const char* e = buf;
+  const char* e = begin;
   while (e < end && *e != 'e') ++e;
-  for (const char* c = buf; c < e; ++c) {
-    if (*c >= '0' && *c <= '9') d.digits[d.count++] = *c;
+  for (const char* c = begin; c < e; ++c) {
+    if (*c >= '0' && *c <= '9' && d.count < static_cast<int>(sizeof d.digits)) d.digits[d.count++] = *c;
   }
   while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
   int exp10 = 0;
@@ -86,6 +82,15 @@ decimaldigits todigits(double value, int significant) {
   std::from_chars(q, end, exp10);
   d.point = exp10 + 1;
   return d;
+}
+
+decimaldigits todigits(double value, int significant) {
+  value = std::fabs(value);
+  if (value == 0.0 || !std::isfinite(value)) return decimaldigits{};
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
+                           significant - 1);
+  return fromscientific(buf, res.ptr);
 }
 
 // Keeps `keep` digits of d (counted from the left), rounding the rest half
@@ -298,27 +303,11 @@ namespace {
 // Shortest round-trip digits of a value of the given type, at most maxdigits.
 template <typename T>
 decimaldigits shortestdigits(T value, int maxdigits) {
-  decimaldigits d;
-  if (value == 0 || !std::isfinite(value)) return d;
+  if (value == 0 || !std::isfinite(value)) return decimaldigits{};
   char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
-  const char* end = res.ptr;
-  const char* e = buf;
-  while (e < end && *e != 'e') ++e;
-  int count = 0;
-  for (const char* c = buf; c < e; ++c) {
-    if (*c >= '0' && *c <= '9') ++count;
-  }
-  if (count > maxdigits) return todigits(static_cast<double>(value), maxdigits);
-  for (const char* c = buf; c < e; ++c) {
-    if (*c >= '0' && *c <= '9') d.digits[d.count++] = *c;
-  }
-  while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
-  int exp10 = 0;
-  const char* q = e + 1;
-  if (q < end && *q == '+') ++q;
-  std::from_chars(q, end, exp10);
-  d.point = exp10 + 1;
+  const decimaldigits d = fromscientific(buf, res.ptr);
+  if (d.count > maxdigits) return todigits(static_cast<double>(value), maxdigits);
   return d;
 }
 

@@ -1,10 +1,13 @@
 #include "frame/tests/guitest.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
 
 namespace korveltest {
@@ -47,6 +50,14 @@ void modalcloser::poll() {
   } else {
     w->close();
   }
+}
+
+void writeprogram(const QString& path, const QString& marker, bool executable) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << qPrintable(path);
+  f.write(QString("#!/bin/sh\npwd > '%1.tmp'\necho $# >> '%1.tmp'\nmv '%1.tmp' '%1'\n").arg(marker).toUtf8());
+  f.close();
+  f.setPermissions(executable ? (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) : QFile::ReadOwner);
 }
 
 bool waitfor(const std::function<bool()>& done, int ms) {

@@ -53,6 +53,11 @@ class modalcloser {
   std::vector<closedmodal> closed_;
 };
 
+// A stand-in program at `path`: when run it writes its working folder and
+// the number of its arguments into the file `marker` (which appears only
+// once complete). Not executable when `executable` is false.
+void writeprogram(const QString& path, const QString& marker, bool executable = true);
+
 // Processes events until `done` holds or `ms` milliseconds have passed.
 bool waitfor(const std::function<bool()>& done, int ms = 3000);
 

@@ -22,11 +22,7 @@ using korvelstart::Korvel_DnV;
 
 // A stand-in calculator that leaves a marker file when it runs.
 void writeprogram(const QString& folder, const QString& name) {
-  QFile f(QDir(folder).filePath(name));
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(QString("#!/bin/sh\ntouch '%1'\n").arg(QDir(folder).filePath(name + ".ran")).toUtf8());
-  f.close();
-  f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  korveltest::writeprogram(QDir(folder).filePath(name), QDir(folder).filePath(name + ".ran"));
 }
 
 TEST(Launcher, WindowPanelsAndTexts) {

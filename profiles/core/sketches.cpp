@@ -1,5 +1,7 @@
 #include "profiles/core/sketches.h"
 
+#include "frame/core/offsetpen.h"
+
 #include <utility>
 #include <vector>
 
@@ -8,35 +10,16 @@ namespace profiles {
 namespace {
 
 using frame::linestyle;
-using point = std::pair<double, double>;
+using point = frame::offsetpen::point;
 
-// Draws at offsets from the caller's origin.
-class sketch {
+// A sketch: line width 1, drawn at offsets from the caller's origin.
+class sketch : public frame::offsetpen {
  public:
-  sketch(frame::surface& s, double x0, double y0) : s_(s), x0_(x0), y0_(y0) {
-    s_.setdrawwidth(1);
+  sketch(frame::surface& s, double x0, double y0) : offsetpen(s, x0, y0) {
+    s.setdrawwidth(1);
   }
-
-  void style(linestyle l) { s_.setdrawstyle(l); }
-  void line(double x1, double y1, double x2, double y2) {
-    s_.line(x0_ + x1, y0_ + y1, x0_ + x2, y0_ + y2);
-  }
-  // A polyline: one line from each point to the next.
-  void lines(const std::vector<point>& pts) {
-    for (std::size_t i = 1; i < pts.size(); ++i) {
-      line(pts[i - 1].first, pts[i - 1].second, pts[i].first, pts[i].second);
-    }
-  }
-  void text(double x, double y, const char* t) {
-    s_.moveto(x0_ + x, y0_ + y);
-    s_.print(t);
-  }
-  // A line in another style, then back to solid.
-  void styledline(linestyle l, double x1, double y1, double x2, double y2) {
-    style(l);
-    line(x1, y1, x2, y2);
-    style(linestyle::solid);
-  }
+  void lines(const std::vector<point>& pts) { polyline(pts.begin(), pts.end()); }
+  using offsetpen::lines;
 
   // The y and z arrows from (ax, ay). Form B has the longer y arrow and
   // labels z straight above the axis point.
@@ -51,10 +34,6 @@ class sketch {
     line(ax, ay + 7, ax - 2, ay + 5);
     text(formb ? ax : ax - 3, ay + 14, "z");
   }
-
- private:
-  frame::surface& s_;
-  double x0_, y0_;
 };
 
 // What the L and T sketches do not share.

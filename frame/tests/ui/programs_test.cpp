@@ -12,14 +12,7 @@
 
 namespace {
 
-// A stand-in program that writes its working folder and argument count.
-void writeprogram(const QString& path, const QString& marker, bool executable = true) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(QString("#!/bin/sh\npwd > '%1.tmp'\necho $# >> '%1.tmp'\nmv '%1.tmp' '%1'\n").arg(marker).toUtf8());
-  f.close();
-  f.setPermissions(executable ? (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) : QFile::ReadOwner);
-}
+using korveltest::writeprogram;
 
 QString readall(const QString& path) {
   QFile f(path);

@@ -1,0 +1,215 @@
+#include "halvex/core/casefile.h"
+
+#include <filesystem>
+
+#include "frame/core/fileio.h"
+#include "frame/core/freelist.h"
+
+namespace halvex {
+
+casefileerror::casefileerror(std::string path, std::string reason)
+    : std::runtime_error(cantreadfile + path + "\n" + reason),
+      path_(std::move(path)),
+      reason_(std::move(reason)) {}
+
+std::string casefiletext(const state& s) {
+  const panelchecks::panelinput& in = s.pc.input;
+  const profiles::stiffprofile& pr = s.profile;
+  frame::freelistwriter w;
+  w.text(in.proj);
+  w.text(in.ident);
+  w.number(in.platemat);
+  w.number(in.stiffmat);
+  w.number(in.uls);
+  w.number(in.sniped);
+  w.number(in.contno);
+  w.number(in.snipedno);
+  w.number(in.ltrecno);
+  w.number(pr.proftype);
+  w.number(pr.hprow);
+  w.number(pr.lrow);
+  w.number(pr.trow);
+  w.number(pr.fbrow);
+  w.number(in.ufb);
+  w.number(in.fyp);
+  w.number(in.fys);
+  w.number(in.e);
+  w.number(in.l);
+  w.number(in.s[1]);
+  w.number(in.s[2]);
+  w.number(in.lt);
+  w.number(in.lv[1]);
+  w.number(in.lv[2]);
+  w.number(in.lg);
+  w.number(in.t);
+  w.number(in.sigx1);
+  w.number(in.sigx2);
+  w.number(in.sigy1);
+  w.number(in.sigy3);
+  w.number(in.tau);
+  w.number(in.p);
+  w.number(s.props.a);
+  w.number(pr.h);
+  w.number(pr.b);
+  w.number(pr.tw);
+  w.number(pr.tf);
+  w.number(pr.c);
+  w.number(pr.r);
+  w.number(pr.ri);
+  w.number(in.stksc);
+  w.number(in.stkpc);
+  w.number(in.stmsc);
+  w.number(in.stmpc);
+  w.number(in.stms);
+  w.number(in.stks);
+  return w.content();
+}
+
+void writeinput(state& s, const std::string& path) {
+  std::string text;
+  try {
+    text = casefiletext(s);
+  } catch (const std::exception& e) {
+    throw frame::fileerror(frame::fileerror::kind::unwritable, path, e.what());
+  }
+  frame::writefileatomic(path, text);
+  s.app.curfile = path;
+}
+
+namespace {
+
+// Reads the values in order and names the value that is wrong.
+class casereader {
+ public:
+  casereader(std::string content, const std::string& path)
+      : r_(std::move(content), std::filesystem::path(path).filename().string()), path_(path) {}
+
+  std::string text(const char* field) {
+    return read(field, [this] { return r_.text(); });
+  }
+  std::int16_t integer(const char* field) {
+    return read(field, [this] { return r_.integer(); });
+  }
+  float single(const char* field) {
+    return read(field, [this] { return r_.single(); });
+  }
+  double number(const char* field) {
+    return read(field, [this] { return r_.number(); });
+  }
+  bool eof() const { return r_.eof(); }
+  int line() const { return r_.line(); }
+  [[noreturn]] void fail(const std::string& reason) const { throw casefileerror(path_, reason); }
+
+ private:
+  template <class F>
+  auto read(const char* field, F f) -> decltype(f()) {
+    ++index_;
+    try {
+      return f();
+    } catch (const frame::readerror& e) {
+      fail("value " + std::to_string(index_) + " of " + std::to_string(casevalues) + " (" + field +
+           "): " + e.what());
+    }
+  }
+
+  frame::freelistreader r_;
+  std::string path_;
+  int index_ = 0;
+};
+
+void checkrow(const casereader& r, int value, const char* what, const char* file, std::int16_t row,
+              const profiles::proftable& table, bool used) {
+  const bool inside = used ? table.hasrow(row) : (row >= 0 && row < table.maxrows);
+  if (inside) return;
+  std::string reason = "value " + std::to_string(value) + " (" + what + "): row " + std::to_string(row) +
+                       (used ? " of the profile table " : " is outside the profile table ") + file;
+  if (used) reason += table.last < 0 ? ", which holds no rows" : " does not exist";
+  r.fail(reason);
+}
+
+void checkmaterial(const casereader& r, int value, const char* what, const char* file,
+                   std::int16_t row, const frame::mattable& table) {
+  if (row >= 0 && row <= table.last) return;
+  r.fail("value " + std::to_string(value) + " (" + what + "): row " + std::to_string(row) +
+         " of the material table " + file +
+         (table.last < 0 ? ", which holds no rows" : " does not exist"));
+}
+
+}  // namespace
+
+void readinput(state& s, const std::string& path) {
+  casereader r(frame::readfile(path), path);
+  panelchecks::panelinput in = s.pc.input;
+  profiles::stiffprofile pr = s.profile;
+  double area = s.props.a;
+
+  in.proj = r.text("project");
+  in.ident = r.text("identification");
+  in.platemat = r.integer("plate material row");
+  in.stiffmat = r.integer("stiffener material row");
+  in.uls = r.integer("limit state");
+  in.sniped = r.integer("sniped stiffener");
+  in.contno = r.integer("continuous: k and m given");
+  in.snipedno = r.integer("sniped: k and m given");
+  in.ltrecno = r.integer("lt given");
+  pr.proftype = r.integer("profile type");
+  pr.hprow = r.integer("HP table row");
+  pr.lrow = r.integer("L table row");
+  pr.trow = r.integer("T table row");
+  pr.fbrow = r.integer("flat-bar table row");
+  in.ufb = r.single("UFb");
+  in.fyp = r.single("fyp");
+  in.fys = r.single("fys");
+  in.e = r.single("E");
+  in.l = r.number("l");
+  in.s[1] = r.single("s1");
+  in.s[2] = r.single("s2");
+  in.lt = r.number("lt");
+  in.lv[1] = r.single("lv1");
+  in.lv[2] = r.single("lv2");
+  in.lg = r.single("S, length of girder");
+  in.t = r.number("t");
+  in.sigx1 = r.number("Sigx1");
+  in.sigx2 = r.single("Sigx2");
+  in.sigy1 = r.number("Sigy1");
+  in.sigy3 = r.single("Sigy3");
+  in.tau = r.number("Tau");
+  in.p = r.single("p");
+  area = r.number("A");
+  pr.h = r.number("H");
+  pr.b = r.number("B");
+  pr.tw = r.number("tw");
+  pr.tf = r.number("tf");
+  pr.c = r.number("c");
+  pr.r = r.number("r");
+  pr.ri = r.number("ri");
+  in.stksc = r.number("k, stiffener induced");
+  in.stkpc = r.single("k, plate induced");
+  in.stmsc = r.number("m, stiffener induced");
+  in.stmpc = r.single("m, plate induced");
+  in.stms = r.single("m, sniped");
+  in.stks = r.single("k, sniped");
+  if (!r.eof()) {
+    r.fail("more than " + std::to_string(casevalues) + " values (line " + std::to_string(r.line()) +
+           " holds more); this is no case file of this program");
+  }
+
+  if (!profiles::isproftype(profiles::profilevariant::halvex, pr.proftype)) {
+    r.fail("value 10 (profile type): " + std::to_string(pr.proftype) + " is not one of 0 to 9");
+  }
+  checkmaterial(r, 3, "plate material row", frame::platetablefile, in.platemat, s.matpl);
+  checkmaterial(r, 4, "stiffener material row", frame::stiffenertablefile, in.stiffmat, s.matst);
+  namespace pt = profiles::proftypes;
+  const int t = pr.proftype;
+  checkrow(r, 11, "HP table row", "hprof.dat", pr.hprow, s.tables.hprof, t == pt::hp);
+  checkrow(r, 12, "L table row", "lprof.dat", pr.lrow, s.tables.lprof, t == pt::ltable);
+  checkrow(r, 13, "T table row", "tprof.dat", pr.trow, s.tables.tprof, t == pt::ttable);
+  checkrow(r, 14, "flat-bar table row", "fprof.dat", pr.fbrow, s.tables.fprof, t == pt::fbtable);
+
+  s.pc.input = std::move(in);
+  s.profile = pr;
+  s.props.a = area;
+  s.app.curfile = path;
+}
+
+}  // namespace halvex

@@ -1,0 +1,641 @@
+#include "halvex/ui/halvex.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabBar>
+
+#include "frame/core/calculators.h"
+#include "frame/core/convnum.h"
+#include "frame/core/fileio.h"
+#include "frame/core/mattable.h"
+#include "frame/core/numerics.h"
+#include "frame/ui/about.h"
+#include "frame/ui/application.h"
+#include "frame/ui/help.h"
+#include "frame/ui/inputbox.h"
+#include "frame/ui/picturebox.h"
+#include "frame/ui/printing.h"
+#include "frame/ui/programs.h"
+#include "frame/ui/recentmenu.h"
+#include "frame/ui/twips.h"
+#include "frame/ui/warning.h"
+#include "halvex/core/casefile.h"
+#include "halvex/core/report.h"
+#include "halvex/core/sketches.h"
+#include "halvex/ui/pictures.h"
+#include "panelchecks/core/showresults.h"
+#include "profiles/ui/materialdialog.h"
+#include "profiles/ui/profiledialog.h"
+
+namespace halvex::ui {
+
+namespace {
+
+using frame::ui::addlabel;
+using frame::ui::place;
+using frame::ui::qs;
+using frame::ui::ss;
+
+constexpr auto me = frame::calculator::halvex;
+
+int whole(double v) { return static_cast<int>(num::roundeven(v)); }
+
+// The folder of a file: where the next file dialog starts.
+std::string folderof(const std::string& path) {
+  return QFileInfo(qs(path)).absolutePath().toStdString();
+}
+
+// The sketches' frame: 100 x 75 units, (0, 0) at the bottom left.
+void sketchscale(frame::surface& s) { s.scale(0, 75, 100, 0); }
+
+frame::fontspec sketchfont() {
+  frame::fontspec f;
+  f.name = "MS Sans Serif";
+  f.size = 8;
+  return f;
+}
+
+}  // namespace
+
+halvex::halvex(std::unique_ptr<frame::settingsstore> recentstore) {
+  setObjectName("halvex");
+  setCentralWidget(new QWidget(this));
+  centralWidget()->setObjectName("client");
+  build();
+  recent_ = new frame::ui::recentmenu(mnufile, findChild<QAction*>("spacer"),
+                                      recentstore ? std::move(recentstore)
+                                                  : frame::ui::usersettings(frame::calculatordata(me).settingsname),
+                                      this);
+  recent_->onpick([this](int k, const std::string& path) { openrecent(k, path); });
+  act_ = std::make_unique<frame::ui::activation>(this, [this] { onactivate(); });
+
+  // Start-up, in this order.
+  frame::ui::sizeandcentre(this);
+  frame::ui::startstate(st_.app, this);
+  frame::checkdecsep(st_.app);
+  setdefaults(st_, [](frame::printlayout& pl) { frame::ui::measuredefaultprinter(pl); });
+  for (const std::string& m : readtables(st_)) frame::ui::warn(this, m);
+  followcase(st_);
+  showprofilecaption();
+  setcaption(captionprefix);
+  for (const std::string& m : readprofiletables(st_)) frame::ui::warn(this, m);
+
+  filedialog = [this](filedialogkind kind, const std::string& folder) { return choosefile(kind, folder); };
+  printer = [this](const frame::reportprocedure& report) {
+    QString pdf = QDir::home().filePath("halvex.pdf");
+    if (st_.app.curfile != frame::newfilename) {
+      const QFileInfo fi(qs(st_.app.curfile));
+      pdf = fi.dir().filePath(fi.completeBaseName() + ".pdf");
+    }
+    frame::ui::printjob(this, report, pdf);
+  };
+  clock = [](std::string& date, int& hour, int& minute) {
+    const QDateTime now = QDateTime::currentDateTime();
+    date = ss(QLocale().toString(now.date(), QLocale::ShortFormat));
+    hour = now.time().hour();
+    minute = now.time().minute();
+  };
+}
+
+halvex::~halvex() = default;
+
+// ---------------------------------------------------------------- layout
+
+void halvex::build() {
+  buildmenus();
+  QWidget* client = centralWidget();
+  fr1 = frame::ui::addframe(client, "fr1", "General Input", 150, 0, 6144, 6129);
+  fr2 = frame::ui::addframe(client, "fr2", "Geometry && Stresses", 6451, 0, 8602, 6129);
+  fr3 = frame::ui::addframe(client, "fr3", "Result", 150, 6190, 14899, 3830);
+  pic31 = frame::ui::addpicture(fr3, "pic31", 149, 306, 14601, 3370);
+  pic31->setsurfacefont(sketchfont());
+  pic31->ondraw([this](frame::surface& s) {
+    // Character cells: one unit 120 twips across and 240 twips down.
+    s.scale(0, 0, frame::ui::twipsx(pic31->contentsRect().width()) / 120,
+            frame::ui::twipsy(pic31->contentsRect().height()) / 240);
+    double y = 0.3;
+    panelchecks::showresults(s, y, 1, 0, st_.pc);
+  });
+  buildgeneral();
+  buildgeometry();
+  buildstresses();
+  connectboxes();
+
+  picsnco = frame::ui::addpicture(client, "picsnco", 0, 0, 7200, 4050);
+  picsnco->setborder(false);
+  picsnco->ondraw([](frame::surface&) {});
+  {
+    const QPixmap pm = stiffenerendspicture();
+    picsnco->resize(pm.size());
+    auto* image = new QLabel(picsnco);
+    image->setPixmap(pm);
+    image->resize(pm.size());
+    image->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  picsnco->onclick([this] { picsnco->hide(); });
+  picsnco->hide();
+}
+
+void halvex::buildmenus() {
+  QMenuBar* bar = menuBar();
+  mnufile = frame::ui::addmenu(bar, "mnufile", "&File");
+  frame::ui::addcommand(mnufile, "mnuopen", "&Open", [this] { fileopen(); });
+  frame::ui::addcommand(mnufile, "mnusave", "&Save", [this] { filesave(); });
+  frame::ui::addcommand(mnufile, "mnusaveas", "Save &As", [this] { filesaveas(); });
+  frame::ui::addseparator(mnufile, "spacer");
+  frame::ui::addcommand(mnufile, "mnuexit", "&Exit", [this] { close(); });
+  frame::ui::addcommand(bar, "mnumat", "&Material", [this] { openmaterial(); });
+  mnustiff = frame::ui::addmenu(bar, "mnustiff", "&Stiffener profile");
+  struct entry {
+    const char* name;
+    const char* caption;
+    std::int16_t type;
+  };
+  static const entry entries[] = {
+      {"mnustiffl", "&L-table", profiles::proftypes::ltable},
+      {"mnustifflb", "L-built-up", profiles::proftypes::lbuiltup},
+      {"mnustifft", "&T-table", profiles::proftypes::ttable},
+      {"mnustifftb", "T-built-up", profiles::proftypes::tbuiltup},
+      {"mnustifff", "&Flatbar-table", profiles::proftypes::fbtable},
+      {"mnustifffb", "Flatbar-built-up", profiles::proftypes::fbbuiltup},
+      {"mnustiffhp", "&HP-table", profiles::proftypes::hp},
+      {"mnustiffrhs", "&RHS", profiles::proftypes::rhs},
+      {"mnustiffusp", "&U-profile", profiles::proftypes::u},
+      {"mnustiffib", "I-built-up", profiles::proftypes::ibuiltup},
+  };
+  for (const entry& e : entries) {
+    const std::int16_t type = e.type;
+    frame::ui::addcommand(mnustiff, e.name, e.caption, [this, type] { openprofile(type); });
+  }
+  frame::ui::addcommand(bar, "mnuprint", "&Print", [this] { printcase(); });
+  frame::ui::addcommand(bar, "mnudb", "&Database", [this] { opendatabase(); });
+  frame::ui::addcommand(bar, "mnukorvel", "&Korvel - DnV", [this] { startlauncher(); });
+  mnuhelp = frame::ui::addmenu(bar, "mnuhelp", "&Help");
+  frame::ui::addcommand(mnuhelp, "mnuhelpcont", "&Contents",
+                        [this] { frame::ui::helpcontents(this, st_.app.apppath, me); });
+  frame::ui::addcommand(mnuhelp, "mnuhelpsearch", "&Search for Help On . . . ",
+                        [this] { frame::ui::helpsearch(this, st_.app.apppath, me); });
+  frame::ui::addseparator(mnuhelp, "line");
+  frame::ui::addcommand(mnuhelp, "mnuabout", "&About HALVEX",
+                        [this] { frame::ui::showabout(this, me, act_.get()); });
+}
+
+namespace {
+frame::ui::inputbox* numberbox(QWidget* parent, const char* name, double left, double top, double width) {
+  auto* b = frame::ui::addinputbox(parent, name, left, top, width, 300);
+  b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return b;
+}
+}  // namespace
+
+void halvex::buildgeneral() {
+  pic1 = new QWidget(fr1);
+  pic1->setObjectName("pic1");
+  place(pic1, 154, 368, 5960, 5669);
+  addlabel(pic1, "Label1", "Project name:", 75, 30, 2400, 225);
+  boxes_[static_cast<std::size_t>(box::iproj)] = frame::ui::addinputbox(pic1, "iproj", 75, 255, 5811, 300);
+  addlabel(pic1, "Label2", "Identification:", 75, 630, 2400, 225);
+  boxes_[static_cast<std::size_t>(box::iident)] = frame::ui::addinputbox(pic1, "iident", 75, 855, 5811, 300);
+
+  addlabel(pic1, "Label3", "Plate buckling control:", 75, 1290, 2000, 225);
+  opuls = frame::ui::addoption(pic1, "opuls", "ULS", 2100, 1245, 750, 285);
+  opsls = frame::ui::addoption(pic1, "opsls", "SLS", 2925, 1245, 750, 285);
+  addlabel(pic1, "Label4", "Basic usage factor =", 75, 1665, 2000, 225);
+  boxes_[static_cast<std::size_t>(box::iufb)] = numberbox(pic1, "iufb", 2100, 1620, 750);
+  addlabel(pic1, "Label5", "Stiffener profile:", 75, 2070, 2000, 225);
+  stiffprof = addlabel(pic1, "stiffprof", "", 2100, 2070, 3780, 225);
+  QFont bold = stiffprof->font();
+  bold.setBold(true);
+  stiffprof->setFont(bold);
+
+  sstabcont = frame::ui::addtabs(pic1, "sstabcont", {"Continuous stiffener ", "Sniped stiffener"}, 330, 0,
+                                 2430, 5960, 3225);
+  QWidget* cont = sstabcont->page(0);
+  addlabel(cont, "Label6", "Use recommended values for momentfactors and buckling length:", 120, 450, 5760, 225);
+  optcontyes = frame::ui::addoption(cont, "optcontyes", "Yes", 120, 735, 750, 285);
+  optcontno = frame::ui::addoption(cont, "optcontno", "No", 960, 735, 750, 285);
+  Command2 = frame::ui::addbutton(cont, "Command2", "", 5025, 600, 660, 600);
+  Command2->setIcon(stiffenerendsicon());
+  Command2->setIconSize(QSize(32, 32));
+  Command2->setToolTip("Continuous and sniped stiffener ends");
+  addlabel(cont, "Label7", "Plate ind. ", 2625, 1380, 1100, 225);
+  addlabel(cont, "Label8", "Stiffener ind.", 3900, 1380, 1300, 225);
+  addlabel(cont, "Label9", "Buckling length: ", 120, 1740, 2450, 225);
+  addlabel(cont, "Label10", "Moment factor - Field moment: ", 120, 2160, 2450, 225);
+  boxes_[static_cast<std::size_t>(box::istkpc)] = numberbox(cont, "istkpc", 2625, 1695, 900);
+  boxes_[static_cast<std::size_t>(box::istksc)] = numberbox(cont, "istksc", 3900, 1695, 900);
+  boxes_[static_cast<std::size_t>(box::istmpc)] = numberbox(cont, "istmpc", 2625, 2115, 900);
+  boxes_[static_cast<std::size_t>(box::istmsc)] = numberbox(cont, "istmsc", 3900, 2115, 900);
+
+  QWidget* snip = sstabcont->page(1);
+  addlabel(snip, "Label11", "Use recommended values for momentfactor and buckling length:", 120, 450, 5760, 225);
+  optsnipedyes = frame::ui::addoption(snip, "optsnipedyes", "Yes", 120, 735, 750, 285);
+  optsnipedno = frame::ui::addoption(snip, "optsnipedno", "No", 960, 735, 750, 285);
+  addlabel(snip, "Label12", "Buckling length: ", 120, 1740, 2450, 225);
+  addlabel(snip, "Label13", "Moment factor - Field moment: ", 120, 2160, 2450, 225);
+  boxes_[static_cast<std::size_t>(box::istks)] = numberbox(snip, "istks", 2625, 1695, 900);
+  boxes_[static_cast<std::size_t>(box::istms)] = numberbox(snip, "istms", 2625, 2115, 900);
+
+  connect(Command2, &QPushButton::clicked, this, [this] {
+    // Centred on the window.
+    QWidget* client = centralWidget();
+    picsnco->move((client->width() - picsnco->width()) / 2, (client->height() - picsnco->height()) / 2);
+    picsnco->raise();
+    picsnco->show();
+  });
+  sstabcont->onclick([this](int index) { tabclicked(index); });
+}
+
+void halvex::buildgeometry() {
+  pic2 = new QWidget(fr2);
+  pic2->setObjectName("pic2");
+  place(pic2, 154, 368, 8344, 5669);
+  fr21 = frame::ui::addframe(pic2, "fr21", "Geometry (mm)", 0, 0, 4339, 5669);
+  Pic21 = frame::ui::addpicture(fr21, "Pic21", 570, 270, 3180, 2385);
+  Pic21->setsurfacefont(sketchfont());
+  Pic21->ondraw([this](frame::surface& s) {
+    sketchscale(s);
+    drawplatefield(s, -8, 2, 0, st_.pc.input);
+  });
+  // Columns: the label, a symbol, a box, a second symbol and box.
+  const double rows = 2790, step = 360, label = 90, sym1 = 1770, box1 = 2190, sym2 = 3030, box2 = 3450;
+  const double bw = 780;
+  const auto row = [&](int i) { return rows + i * step; };
+  const auto text = [&](const char* name, const char* caption, double left, int i, double width) {
+    addlabel(fr21, name, caption, left, row(i) + 45, width, 225);
+  };
+  text("Label14", "Stiffener span: ", label, 0, 1650);
+  boxes_[static_cast<std::size_t>(box::ia)] = numberbox(fr21, "ia", box1, row(0), bw);
+  text("Label15", "Length of girder:", label, 1, 1650);
+  boxes_[static_cast<std::size_t>(box::ilg)] = numberbox(fr21, "ilg", box1, row(1), bw);
+  text("Label16", "Plate thickness:", label, 2, 1650);
+  boxes_[static_cast<std::size_t>(box::it)] = numberbox(fr21, "it", box1, row(2), bw);
+  text("Label17", "Stiff spacing: ", label, 3, 1650);
+  text("Label18", "s1 =", sym1, 3, 420);
+  boxes_[static_cast<std::size_t>(box::ib1)] = numberbox(fr21, "ib1", box1, row(3), bw);
+  text("Label19", "s2 =", sym2, 3, 420);
+  boxes_[static_cast<std::size_t>(box::ib2)] = numberbox(fr21, "ib2", box2, row(3), bw);
+  text("Label20", "Sec. vert. stiffener: ", label, 4, 1650);
+  text("Label21", "lv1 =", sym1, 4, 420);
+  boxes_[static_cast<std::size_t>(box::iav1)] = numberbox(fr21, "iav1", box1, row(4), bw);
+  text("Label22", "lv2 =", sym2, 4, 420);
+  boxes_[static_cast<std::size_t>(box::iav2)] = numberbox(fr21, "iav2", box2, row(4), bw);
+  text("Label23", "Recommended lt:", label, 5, 1650);
+  ltrec_yes = frame::ui::addoption(fr21, "ltrec_yes", "Yes", box1, row(5), 750, 285);
+  ltrec_no = frame::ui::addoption(fr21, "ltrec_no", "No", box2, row(5), 750, 285);
+  text("Label24", "Lat tors buckl length:", label, 6, 1650);
+  text("Label25", "lt =", sym1, 6, 420);
+  boxes_[static_cast<std::size_t>(box::ilt)] = numberbox(fr21, "ilt", box1, row(6), bw);
+}
+
+void halvex::buildstresses() {
+  fr22 = frame::ui::addframe(pic2, "fr22", "Stresses (MPa)", 4422, 0, 3922, 5669);
+  pic22 = frame::ui::addpicture(fr22, "pic22", 370, 270, 3180, 2385);
+  pic22->setsurfacefont(sketchfont());
+  pic22->ondraw([this](frame::surface& s) {
+    sketchscale(s);
+    drawstresses(s, -5, 2, st_.pc.input);
+  });
+  const double rows = 2790, step = 360;
+  addlabel(fr22, "Label26", "Sigx1=", 90, rows + 45, 750, 225);
+  boxes_[static_cast<std::size_t>(box::isigx1)] = numberbox(fr22, "isigx1", 840, rows, 900);
+  addlabel(fr22, "Label27", "Sigx2=", 1950, rows + 45, 750, 225);
+  boxes_[static_cast<std::size_t>(box::isigx2)] = numberbox(fr22, "isigx2", 2700, rows, 900);
+  addlabel(fr22, "Label28", "Sigy1=", 90, rows + step + 45, 750, 225);
+  boxes_[static_cast<std::size_t>(box::isigy1)] = numberbox(fr22, "isigy1", 840, rows + step, 900);
+  addlabel(fr22, "Label29", "Sigy3 =", 1950, rows + step + 45, 750, 225);
+  boxes_[static_cast<std::size_t>(box::isigy3)] = numberbox(fr22, "isigy3", 2700, rows + step, 900);
+  addlabel(fr22, "Label30", "Tau =", 90, rows + 2 * step + 45, 750, 225);
+  boxes_[static_cast<std::size_t>(box::itau1)] = numberbox(fr22, "itau1", 840, rows + 2 * step, 900);
+  addlabel(fr22, "Label31", "p =", 90, rows + 3 * step + 45, 750, 225);
+  boxes_[static_cast<std::size_t>(box::ip1)] = numberbox(fr22, "ip1", 840, rows + 3 * step, 900);
+  QLabel* note = addlabel(fr22, "Label32", "(Positive on stiffener side; 0.10 MPa is about 10 water pressure)", 90,
+                          rows + 4 * step + 45, 3700, 480);
+  note->setWordWrap(true);
+}
+
+void halvex::connectboxes() {
+  for (box b : allboxes()) {
+    frame::ui::inputbox* w = input(b);
+    w->onenter([this, b] { boxroad(b, road::enter); });
+    w->onleave([this, b] { boxroad(b, road::leave); });
+  }
+  for (QRadioButton* o : {opuls, opsls, optcontyes, optcontno, optsnipedyes, optsnipedno, ltrec_yes, ltrec_no}) {
+    connect(o, &QRadioButton::clicked, this, [this, o] { option(o); });
+  }
+  // The tab order follows the chain of Enter.
+  const char* chain[] = {"iproj", "iident", "iufb", "opuls", "opsls", "istkpc", "istmpc", "istksc", "istmsc",
+                         "istks", "istms", "ia", "ilg", "it", "ib1", "ib2", "iav1", "iav2", "ltrec_yes",
+                         "ltrec_no", "ilt", "isigx1", "isigx2", "isigy1", "isigy3", "itau1", "ip1"};
+  for (std::size_t i = 0; i + 1 < std::size(chain); ++i) setTabOrder(control(chain[i]), control(chain[i + 1]));
+}
+
+void halvex::onactivate() {
+  layoutframes();
+  picsnco->hide();
+  calcall();
+  recent_->loadrecent();
+}
+
+void halvex::layoutframes() {
+  // Fractions of the window's outer size, in twips.
+  const double w = frame::ui::outerwidth(this);
+  const double h = frame::ui::outerheight(this);
+  const double f04 = 0.4f, f056 = 0.56f, f042 = 0.42f, f035 = 0.35f, f001 = 0.01f, f003 = 0.03f;
+  const double fr1w = whole(f04 * w), frh = whole(f056 * h);
+  place(fr1, f001 * w, 0, fr1w, frh);
+  const double fr2w = whole(f056 * w);
+  place(fr2, f042 * w, 0, fr2w, frh);
+  const double fr3h = f035 * h, fr3w = w - f003 * w;
+  place(fr3, f001 * w, 1.01 * frh, fr3w, fr3h);
+  const double p31w = 0.98 * fr3w, p31h = 0.88 * fr3h;
+  place(pic31, (fr3w - p31w) / 2, fr3h - p31h - (fr3w - p31w) / 2, p31w, p31h);
+  // The pictures that hold the frames' controls.
+  place(pic1, 0.025 * fr1w, 0.06 * frh, 0.97 * fr1w, 0.925 * frh);
+  const double p2w = 0.97 * fr2w, p2h = 0.925 * frh;
+  place(pic2, 0.025 * fr1w, 0.06 * frh, p2w, p2h);
+  place(fr21, 0, 0, 0.52 * p2w, p2h);
+  place(fr22, 0.53 * p2w, 0, 0.47 * p2w, p2h);
+  const double p1w = 0.97 * fr1w;
+  for (box b : {box::iproj, box::iident}) {
+    QWidget* x = input(b);
+    x->setGeometry(x->x(), x->y(), whole(39.0 / 40.0 * frame::ui::pxx(p1w)), x->height());
+  }
+  sstabcont->setGeometry(sstabcont->x(), sstabcont->y(), frame::ui::pxx(p1w), sstabcont->height());
+}
+
+// ---------------------------------------------------------------- recalculation and echo
+
+void halvex::calcall() {
+  if (calculating_) return;
+  calculating_ = true;
+  const panelchecks::chainreport r = recalculate(st_);
+  for (const std::string& w : r.warnings) frame::ui::warn(this, w);
+  showinput();
+  redrawresults();
+  calculating_ = false;
+}
+
+void halvex::showinput() {
+  const inputecho e = ::halvex::showinput(st_);
+  for (const auto& [b, text] : e.texts) input(b)->setvalue(text);
+  const auto select = [](QRadioButton* yes, QRadioButton* no, bool nochosen) {
+    const QSignalBlocker a(yes), c(no);
+    (nochosen ? no : yes)->setChecked(true);
+  };
+  select(opsls, opuls, e.opuls);
+  select(ltrec_yes, ltrec_no, e.ltrecno);
+  input(box::ilt)->setEnabled(e.ltrecno);
+  sstabcont->setcurrent(e.tab);
+  select(optcontyes, optcontno, e.contno);
+  for (box b : continuousboxes()) input(b)->setEnabled(e.contno);
+  select(optsnipedyes, optsnipedno, e.snipedno);
+  for (box b : snipedboxes()) input(b)->setEnabled(e.snipedno);
+  showprofilecaption();
+}
+
+void halvex::redrawloads() { pic22->redraw(); }
+void halvex::redrawplatefield() { Pic21->redraw(); }
+void halvex::redrawresults() { pic31->redraw(); }
+void halvex::showprofilecaption() { stiffprof->setText(qs(st_.stiffprof)); }
+
+// ---------------------------------------------------------------- input boxes
+
+QWidget* halvex::control(const std::string& name) const { return findChild<QWidget*>(qs(name)); }
+
+void halvex::boxroad(box b, road r) {
+  frame::ui::inputbox* w = input(b);
+  const boxoutcome o = takebox(st_, b, w->value(), r);
+  if (o.mismatch) {
+    w->warnandfocusback(frame::mismatchmessage);
+    return;
+  }
+  if (o.rewrite) w->setvalue(o.text);
+  if (r == road::enter) {
+    if (o.warning.empty()) {
+      frame::ui::inputbox::focusnext(control(o.next));
+    } else {
+      w->warnandfocusback(o.warning, o.information ? frame::ui::warnicon::information
+                                                   : frame::ui::warnicon::exclamation);
+    }
+    return;
+  }
+  // Leaving: the focus goes back after the span box has corrected the
+  // distances, and the recalculation runs also after a warning.
+  if (!o.warning.empty()) w->warn(o.warning);
+  if (o.lvcorrected[1]) input(box::iav1)->setvalue(boxtext(st_, box::iav1));
+  if (o.lvcorrected[2]) input(box::iav2)->setvalue(boxtext(st_, box::iav2));
+  if (!o.warning.empty()) w->focusback();
+  if (o.redraw == sketch::platefield) redrawplatefield();
+  if (o.redraw == sketch::loads) redrawloads();
+  if (o.recalc) calcall();
+}
+
+// ---------------------------------------------------------------- options and tab
+
+void halvex::option(QRadioButton* button) {
+  panelchecks::panelinput& in = st_.pc.input;
+  bool recalc = true;
+  if (button == opuls || button == opsls) {
+    in.uls = button == opuls ? 1 : 0;
+  } else if (button == optcontyes || button == optcontno) {
+    in.contno = button == optcontno ? 1 : 0;
+    for (box b : continuousboxes()) input(b)->setEnabled(in.contno != 0);
+  } else if (button == optsnipedyes || button == optsnipedno) {
+    in.snipedno = button == optsnipedno ? 1 : 0;
+    for (box b : snipedboxes()) input(b)->setEnabled(in.snipedno != 0);
+  } else if (button == ltrec_yes || button == ltrec_no) {
+    in.ltrecno = button == ltrec_no ? 1 : 0;
+    input(box::ilt)->setEnabled(in.ltrecno != 0);
+    recalc = in.ltrecno == 0;
+  }
+  if (recalc) calcall();
+}
+
+void halvex::tabclicked(int index) {
+  panelchecks::panelinput& in = st_.pc.input;
+  in.sniped = index == 0 ? 0 : 1;
+  sstabcont->setcurrent(in.sniped);
+  QRadioButton* chosen = in.sniped == 0 ? (in.contno == 1 ? optcontno : optcontyes)
+                                        : (in.snipedno == 1 ? optsnipedno : optsnipedyes);
+  {
+    const QSignalBlocker block(chosen);
+    chosen->setChecked(true);
+  }
+  if (in.sniped == 0) {
+    for (box b : continuousboxes()) input(b)->setEnabled(in.contno == 1);
+  } else {
+    for (box b : snipedboxes()) input(b)->setEnabled(in.snipedno == 1);
+  }
+  calcall();
+}
+
+// ---------------------------------------------------------------- files
+
+void halvex::setcaption(const char* prefix) { setWindowTitle(qs(prefix + st_.app.curfile)); }
+
+std::string halvex::choosefile(filedialogkind kind, const std::string& folder) {
+  QFileDialog d(this);
+  d.setNameFilter("*.hvx");
+  d.setOption(QFileDialog::DontConfirmOverwrite, true);
+  if (!folder.empty()) d.setDirectory(qs(folder));
+  if (kind == filedialogkind::open) {
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    d.setFileMode(QFileDialog::ExistingFile);
+  } else {
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setDefaultSuffix("hvx");
+  }
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+  return ss(QDir::toNativeSeparators(d.selectedFiles().first()));
+}
+
+void halvex::fileopen() {
+  const std::string path = filedialog(filedialogkind::open, st_.app.lastdir);
+  if (!path.empty()) opentaken(path, 0);
+}
+
+void halvex::openrecent(int k, const std::string& path) { opentaken(path, k); }
+
+void halvex::opentaken(const std::string& path, int recentk) {
+  const bool same = path == st_.app.curfile;
+  try {
+    readinput(st_, path);
+  } catch (const frame::fileerror& e) {
+    if (e.what_kind() == frame::fileerror::kind::notfound) {
+      frame::ui::warn(this, frame::cantfindfile + path);
+    } else {
+      frame::ui::warn(this, cantreadfile + path + "\n" + e.what());
+    }
+    return;
+  } catch (const casefileerror& e) {
+    frame::ui::warn(this, e.what());
+    return;
+  }
+  setcaption(captionprefix);
+  st_.app.lastdir = folderof(path);
+  if (!same) {
+    if (recentk == 0) {
+      recent_->addrecent(path);
+    } else {
+      recent_->promoterecent(path, recentk);
+    }
+    recent_->loadrecent();
+  }
+  panelchecks::panelinput& in = st_.pc.input;
+  in.ssum = in.s[1] + in.s[2];
+  redrawloads();
+  followcase(st_);
+  calcall();
+  redrawplatefield();
+}
+
+bool halvex::save(const std::string& path) {
+  try {
+    writeinput(st_, path);
+  } catch (const std::exception&) {
+    frame::ui::warn(this, cantsavefile + path);
+    return false;
+  }
+  setcaption(savedcaptionprefix);
+  return true;
+}
+
+void halvex::filesave() {
+  frame::ui::takeentry(this);
+  if (st_.app.curfile != frame::newfilename) {
+    save(st_.app.curfile);
+    return;
+  }
+  const std::string path = filedialog(filedialogkind::save, "");
+  if (path.empty() || !save(path)) return;
+  st_.app.lastdir = folderof(path);
+  recent_->pushrecent(path);
+  recent_->loadrecent();
+}
+
+void halvex::filesaveas() {
+  frame::ui::takeentry(this);
+  const std::string path = filedialog(filedialogkind::saveas, st_.app.lastdir);
+  if (path.empty()) return;
+  const bool same = path == st_.app.curfile;
+  if (!save(path)) return;
+  st_.app.lastdir = folderof(path);
+  if (!same) {
+    recent_->pushrecent(path);
+    recent_->loadrecent();
+  }
+}
+
+// ---------------------------------------------------------------- other commands
+
+void halvex::printcase() {
+  frame::ui::takeentry(this);
+  printer([this](frame::surface& page) {
+    reportstamp when;
+    clock(when.date, when.hour, when.minute);
+    printreport(st_, page, when);
+  });
+}
+
+void halvex::startlauncher() {
+  frame::ui::takeentry(this);
+  if (frame::ui::startprogram(this, st_.app.apppath, frame::launcherprogram)) close();
+}
+
+void halvex::openmaterial() {
+  panelchecks::panelinput& in = st_.pc.input;
+  profiles::ui::materialcontext ctx{.platemat = in.platemat,
+                                    .stiffmat = in.stiffmat,
+                                    .fyp = in.fyp,
+                                    .fys = in.fys,
+                                    .e = in.e,
+                                    .t = in.t,
+                                    .tmat = st_.props.tmat,
+                                    .matpl = st_.matpl,
+                                    .matst = st_.matst,
+                                    .app = st_.app,
+                                    .mainwindow = this,
+                                    .recalc = [this] { calcall(); }};
+  profiles::ui::openmaterialdialog(ctx, *act_);
+}
+
+void halvex::openprofile(std::int16_t type) {
+  panelchecks::panelinput& in = st_.pc.input;
+  profiles::ui::profilecontext ctx{.variant = profiles::profilevariant::halvex,
+                                   .profile = st_.profile,
+                                   .props = st_.props,
+                                   .tables = st_.tables,
+                                   .matst = st_.matst,
+                                   .stiffmat = in.stiffmat,
+                                   .fys = in.fys,
+                                   .e = in.e,
+                                   .app = st_.app,
+                                   .mainwindow = this,
+                                   .recalc = [this] { calcall(); },
+                                   .setcaption =
+                                       [this](const std::string& c) {
+                                         st_.stiffprof = c;
+                                         showprofilecaption();
+                                       }};
+  profiles::ui::openprofiledialog(ctx, type, *act_);
+}
+
+void halvex::closeEvent(QCloseEvent* e) {
+  // Closing the main window ends the program: the help viewer goes too.
+  if (QWidget* v = frame::ui::openhelpviewer()) v->close();
+  e->accept();
+}
+
+}  // namespace halvex::ui
