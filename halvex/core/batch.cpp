@@ -277,6 +277,8 @@ std::string inputform(double v) {
   return frame::generalform(v, frame::doubledigits, dec);
 }
 
+// The designation of the output line: the profile's own dimensions text
+// behind a prefix of its own ("Built-up:L200x90x9.0x12.0").
 std::string batchdesignation(const profiles::stiffprofile& p) {
   const char* prefix = "";
   switch (p.proftype) {
@@ -291,14 +293,8 @@ std::string batchdesignation(const profiles::stiffprofile& p) {
     case pt::u: prefix = "U"; break;
     default: return "";
   }
-  std::string d = prefix + fmt(p.h, "00") + "x";
-  if (p.proftype <= pt::tbuiltup) {
-    return d + fmt(p.b, "00") + "x" + fmt(p.tw, "0.0") + "x" + fmt(p.tf, "#0.0");
-  }
-  if (p.proftype == pt::rhs || p.proftype == pt::u) {
-    return d + fmt(p.b, "00") + "x" + fmt(p.tw, "0.0");
-  }
-  return d + fmt(p.tw, "0.0");
+  const std::string d = profiles::designation(profiles::profilevariant::halvex, p.proftype, p);
+  return prefix + d.substr(std::string(profiles::designationprefix(p.proftype)).size());
 }
 
 // How far the checks of a record came.

@@ -10,6 +10,7 @@
 //   profile, props  the current stiffener profile and its section properties
 //   pc       the panel case: inputs, stress distribution, results, flags
 //   stiffprof  the profile caption the main window shows
+//   batch    the batch window's header, records and batch file
 //
 // Windows other than the main window (the profile and material dialogs, the
 // batch window) work on the same object through the main window.
@@ -22,6 +23,7 @@
 #include "frame/core/appstate.h"
 #include "frame/core/mattable.h"
 #include "frame/core/printlayout.h"
+#include "halvex/core/batch.h"
 #include "panelchecks/core/checks.h"
 #include "panelchecks/core/panelcase.h"
 #include "profiles/core/profile.h"
@@ -39,7 +41,7 @@ struct state {
   profiles::sectionprops props;
   panelchecks::panelcase pc;
   std::string stiffprof;  // the designation of the current profile
-  // The batch window keeps its records here beside the case (added with it).
+  batchdata batch;        // the batch window's records, kept for the whole run
 };
 
 // The window caption: "HALVEX: " and the file name. After a save the

@@ -1,8 +1,8 @@
 // The "&Database" entry of the menu bar: the batch window, which checks a
 // list of stiffener cases from one batch input file, opens here.
-#include "halvex/ui/halvex.h"
-
 #include "frame/ui/inputbox.h"
+#include "halvex/ui/database.h"
+#include "halvex/ui/halvex.h"
 
 namespace halvex::ui {
 
@@ -10,7 +10,18 @@ void halvex::opendatabase() {
   // A value typed but not confirmed belongs to the case the batch window
   // starts from.
   frame::ui::takeentry(this);
-  // The batch window is shown here, modal, through activationsteps().execmodal.
+  state& s = st_;
+  databasehost host{s.app,     s.batch,   s.pc,    s.profile, s.props,
+                    s.tables,  s.matpl,   s.matst, [this](const dbrecordresult& r) {
+                      // The case the batch window loaded: caption, inputs,
+                      // loads and results as they stand in the records.
+                      st_.stiffprof = r.profile.caption;
+                      showinput();
+                      redrawloads();
+                      redrawresults();
+                    }};
+  database d(this, std::move(host));
+  act_->execmodal(d);
 }
 
 }  // namespace halvex::ui

@@ -203,6 +203,7 @@ TEST(Launcher, MissingLauncherKeepsTheWindow) {
 TEST(Database, TakesATypedValueFirst) {
   halvextest::window t;
   halvextest::type(t.box(box::ia), "2500");
+  korveltest::modalcloser closer;  // closes the batch window
   t->findChild<QAction*>("mnudb")->trigger();
   korveltest::settle();
   EXPECT_EQ(t->records().pc.input.l, 2500);
