@@ -283,9 +283,10 @@ TEST(MainWindow, Screenshot) {
   halvextest::window t;
   korveltest::settle();
   t->grab().save(QDir(qEnvironmentVariable("KORVEL_SHOTS")).filePath("halvex.png"));
-  t->sstabcont->setcurrent(1);
+  t->records().pc.input.sniped = 1;
   t->records().pc.input.p = 0.05f;
   t->redrawloads();
+  t->calcall();
   korveltest::settle();
   t->grab().save(QDir(qEnvironmentVariable("KORVEL_SHOTS")).filePath("halvex-sniped.png"));
   t->Command2->click();
