@@ -48,7 +48,7 @@ constexpr double checkheight = 1590;
 constexpr double rowstep = 300;  // one row of labels or boxes
 constexpr double rowheight = 285;
 
-placing placingof(const dialogspec& d) {
+placing placingof(const dialogrules& d) {
   placing l;
   l.check = d.check;
   switch (d.kind) {
@@ -96,20 +96,20 @@ profiledialog::profiledialog(const profilecontext& ctx)
     : QDialog(ctx.mainwindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
                                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       ctx_(ctx) {
-  const auto spec = profiledialogspec(ctx.variant, ctx.profile.proftype);
-  if (!spec) throw profiletypeerror(ctx.profile.proftype);
-  spec_ = *spec;
-  setObjectName(spec_.name);
+  const auto rules = profiledialogrules(ctx.variant, ctx.profile.proftype);
+  if (!rules) throw profiletypeerror(ctx.profile.proftype);
+  rules_ = *rules;
+  setObjectName(rules_.name);
   setModal(true);
-  setWindowTitle(QString::fromUtf8(spec_.caption));
+  setWindowTitle(QString::fromUtf8(rules_.caption));
   build();
   centreover(ctx.mainwindow);
   load();
   // The focus starts where the user works: the list, or the first box.
   if (cbo_ != nullptr) {
     cbo_->setFocus(Qt::OtherFocusReason);
-  } else if (!spec_.boxes.empty()) {
-    box(spec_.boxes.front().name)->setFocus(Qt::OtherFocusReason);
+  } else if (!rules_.boxes.empty()) {
+    box(rules_.boxes.front().name)->setFocus(Qt::OtherFocusReason);
   }
 }
 
@@ -122,14 +122,14 @@ QLabel* profiledialog::label(const char* name) const {
 }
 
 void profiledialog::build() {
-  const placing l = placingof(spec_);
+  const placing l = placingof(rules_);
   setFixedSize(frame::ui::pxx(l.clientwidth), frame::ui::pxy(l.clientheight));
 
   pic1_ = addpicture(this, "pic1", l.picx, l.picy, l.picwidth, l.picheight);
   pic1_->setborder(false);
   pic1_->setbackcolor(palette().color(QPalette::Window));
   pic1_->setsurfacefont(sketchfont(font()));
-  const std::int16_t type = spec_.type;
+  const std::int16_t type = rules_.type;
   const profilevariant variant = ctx_.variant;
   pic1_->ondraw([type, variant](frame::surface& s) {
     // 100 units across, 75 up, y growing upwards; the sketch at (2, 2)
@@ -138,7 +138,7 @@ void profiledialog::build() {
   });
 
   ok_ = addbutton(this, "Command1", "OK", l.okx, l.oky, l.okwidth, 390);
-  if (spec_.kind == dialogkind::table) {
+  if (rules_.kind == dialogkind::table) {
     connect(ok_, &QPushButton::clicked, this, [this] {
       closing_ = true;
       accept();
@@ -150,10 +150,10 @@ void profiledialog::build() {
   }
 
   const double datax = l.datax >= 0 ? l.datax : (l.clientwidth - framewidth) / 2;
-  auto* fr21 = addframe(this, "fr21", QString::fromUtf8(spec_.framecaption), datax, l.datay,
+  auto* fr21 = addframe(this, "fr21", QString::fromUtf8(rules_.framecaption), datax, l.datay,
                         framewidth, l.dataheight);
   auto* pic2 = panel(fr21, "pic2", framewidth, l.dataheight);
-  if (spec_.kind == dialogkind::table) {
+  if (rules_.kind == dialogkind::table) {
     buildtable(pic2);
   } else {
     buildtyped(pic2);
@@ -168,7 +168,7 @@ void profiledialog::build() {
 
 void profiledialog::buildtable(QWidget* panel) {
   double y = 0;
-  for (const dimensionlabel& d : spec_.dimensions) {
+  for (const dimensionlabel& d : rules_.dimensions) {
     captionrow(panel, d.name, d.caption, y);
     valuelabel(panel, d.name, valuex, y, valuewidth);
     unitlabel(panel, "mm", y);
@@ -178,7 +178,7 @@ void profiledialog::buildtable(QWidget* panel) {
 
 void profiledialog::buildtyped(QWidget* panel) {
   double y = 0;
-  for (const boxspec& b : spec_.boxes) {
+  for (const boxrule& b : rules_.boxes) {
     captionrow(panel, b.name, b.caption, y);
     auto* box = addinputbox(panel, b.name, valuex, y, b.width, rowheight);
     unitlabel(panel, "mm", y);
@@ -188,17 +188,17 @@ void profiledialog::buildtyped(QWidget* panel) {
   }
 }
 
-void profiledialog::buildproperties(QWidget* panel) { propertycolumn(panel, spec_.hasiz); }
+void profiledialog::buildproperties(QWidget* panel) { propertycolumn(panel, rules_.hasiz); }
 
 void profiledialog::centreover(const QWidget* mainwindow) { centredialog(this, mainwindow); }
 
 void profiledialog::load() {
-  if (spec_.kind == dialogkind::table) {
+  if (rules_.kind == dialogkind::table) {
     applyrow();
     if (ctx_.variant == profilevariant::wendrix) recalculate();
     return;
   }
-  const labelset texts = boxtexts(spec_, ctx_.profile);
+  const labelset texts = boxtexts(rules_, ctx_.profile);
   for (const shownlabel& t : texts) {
     if (auto* b = box(t.name.c_str())) b->setvalue(t.text);
   }
@@ -212,7 +212,7 @@ void profiledialog::applyrow() {
   stiffprofile& p = ctx_.profile;
   listfill fill;
   std::optional<labelset> dims;
-  switch (spec_.type) {
+  switch (rules_.type) {
     case pt::ltable:
       fill = filllcombo(t.lprof, p.lrow);
       dims = applylrow(t.lprof, p);
@@ -238,10 +238,10 @@ void profiledialog::applyrow() {
   }
   if (!dims) {
     // Nothing to apply: the profile has no properties until a row is picked.
-    for (const dimensionlabel& d : spec_.dimensions) showlabels({{d.name, "", lightredback}});
+    for (const dimensionlabel& d : rules_.dimensions) showlabels({{d.name, "", lightredback}});
     const profileupdate u = notablerow(p, ctx_.props);
     if (ctx_.setcaption) ctx_.setcaption(u.caption);
-    showlabels(showprop(spec_.type, {p, ctx_.props, ctx_.e, ctx_.fys}));
+    showlabels(showprop(rules_.type, {p, ctx_.props, ctx_.e, ctx_.fys}));
     return;
   }
   showlabels(*dims);
@@ -252,14 +252,14 @@ void profiledialog::pick(int index) {
   if (index < 0) return;
   stiffprofile& p = ctx_.profile;
   const auto row = static_cast<std::int16_t>(index);
-  switch (spec_.type) {
+  switch (rules_.type) {
     case pt::ltable: p.lrow = row; break;
     case pt::ttable: p.trow = row; break;
     case pt::fbtable: p.fbrow = row; break;
     default: p.hprow = row; break;
   }
   std::optional<labelset> dims;
-  switch (spec_.type) {
+  switch (rules_.type) {
     case pt::ltable: dims = applylrow(ctx_.tables.lprof, p); break;
     case pt::ttable: dims = applytrow(ctx_.tables.tprof, p); break;
     case pt::fbtable: dims = applyfbrow(ctx_.tables.fprof, p); break;
@@ -273,7 +273,7 @@ void profiledialog::update(bool recalc) {
   const profileupdate u =
       updateprofile(ctx_.variant, ctx_.profile, ctx_.props, ctx_.matst, ctx_.stiffmat, ctx_.fys);
   if (ctx_.setcaption) ctx_.setcaption(u.caption);
-  showlabels(showprop(spec_.type, {ctx_.profile, ctx_.props, ctx_.e, ctx_.fys}));
+  showlabels(showprop(rules_.type, {ctx_.profile, ctx_.props, ctx_.e, ctx_.fys}));
   if (recalc) recalculate();
 }
 
@@ -291,7 +291,7 @@ void profiledialog::mismatch(frame::ui::inputbox* b) {
 
 // One box read on a road: stored and shown in the road's format; text that
 // is no number stores and shows nothing.
-boxoutcome profiledialog::readandshow(const boxspec& b, bool okroad) {
+boxoutcome profiledialog::readandshow(const boxrule& b, bool okroad) {
   frame::ui::inputbox* w = box(b.name);
   const boxread r = readbox(b, w->value(), ctx_.profile, ctx_.app.decimalcomma, okroad);
   if (r.outcome != boxoutcome::mismatch) w->setvalue(r.shown);
@@ -301,7 +301,7 @@ boxoutcome profiledialog::readandshow(const boxspec& b, bool okroad) {
 // Enter: a good value moves on along the chain (leaving the box then
 // recomputes); one below its limit warns and keeps the focus, and is
 // computed with all the same, so the properties follow what is stored.
-void profiledialog::enter(const boxspec& b) {
+void profiledialog::enter(const boxrule& b) {
   frame::ui::inputbox* w = box(b.name);
   switch (readandshow(b, false)) {
     case boxoutcome::mismatch: mismatch(w); return;
@@ -314,7 +314,7 @@ void profiledialog::enter(const boxspec& b) {
 }
 
 // Leaving: recomputed and recalculated, also after the range warning.
-void profiledialog::leave(const boxspec& b) {
+void profiledialog::leave(const boxrule& b) {
   frame::ui::inputbox* w = box(b.name);
   const boxoutcome o = readandshow(b, false);
   if (o == boxoutcome::mismatch) {
@@ -331,7 +331,7 @@ void profiledialog::leave(const boxspec& b) {
 // again. Text that is no number keeps the dialog open at its box.
 void profiledialog::okroad() {
   frame::ui::inputbox* failed = nullptr;
-  for (const boxspec& b : spec_.boxes) {
+  for (const boxrule& b : rules_.boxes) {
     const boxoutcome o = readandshow(b, true);
     if (o == boxoutcome::mismatch) {
       failed = box(b.name);
@@ -353,7 +353,7 @@ void profiledialog::reject() {
     QDialog::reject();
     return;
   }
-  if (spec_.kind == dialogkind::table) {
+  if (rules_.kind == dialogkind::table) {
     closing_ = true;
     accept();
     return;
@@ -362,7 +362,7 @@ void profiledialog::reject() {
 }
 
 bool openprofiledialog(const profilecontext& ctx, std::int16_t type, frame::ui::activation& act) {
-  if (!profiledialogspec(ctx.variant, type)) return false;
+  if (!profiledialogrules(ctx.variant, type)) return false;
   ctx.profile.proftype = type;
   profiledialog dialog(ctx);
   act.execmodal(dialog);

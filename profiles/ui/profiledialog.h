@@ -8,7 +8,7 @@
 //                   its Enter chain; leaving a box stores the value,
 //                   recomputes the properties and recalculates.
 // The girder calculator's dialogs differ in captions, boxes and formats
-// (profiles/core/dialogspec.h); it has no I profile.
+// (profiles/core/dialogrules.h); it has no I profile.
 //
 // A dialog works on the records of the calculator that opens it, given in a
 // profilecontext, and depends on nothing of that calculator but the two
@@ -45,7 +45,7 @@
 
 #include "frame/core/appstate.h"
 #include "frame/core/mattable.h"
-#include "profiles/core/dialogspec.h"
+#include "profiles/core/dialogrules.h"
 #include "profiles/core/profile.h"
 #include "profiles/core/proftables.h"
 
@@ -83,10 +83,10 @@ class profiledialog : public QDialog {
   // The dialog of the profile's current type (ctx.profile.proftype), loaded:
   // its list or boxes filled, the stored row applied (table dialogs), the
   // properties computed and shown; the girder calculator also recalculates
-  // here. The type must have a dialog (profiledialogspec).
+  // here. The type must have a dialog (profiledialogrules).
   explicit profiledialog(const profilecontext& ctx);
 
-  const dialogspec& spec() const { return spec_; }
+  const dialogrules& rules() const { return rules_; }
   // Controls by their names, for tests.
   frame::ui::inputbox* box(const char* name) const;
   QLabel* label(const char* name) const;
@@ -108,9 +108,9 @@ class profiledialog : public QDialog {
   void load();
   void pick(int index);
   void applyrow();
-  boxoutcome readandshow(const boxspec& b, bool okroad);
-  void enter(const boxspec& b);
-  void leave(const boxspec& b);
+  boxoutcome readandshow(const boxrule& b, bool okroad);
+  void enter(const boxrule& b);
+  void leave(const boxrule& b);
   void okroad();
   // Recomputes the properties and yield stress, shows them, sets the
   // caption; with `recalculate` then runs the calculator's recalculation.
@@ -120,7 +120,7 @@ class profiledialog : public QDialog {
   void mismatch(frame::ui::inputbox* box);
 
   profilecontext ctx_;
-  dialogspec spec_;
+  dialogrules rules_;
   QComboBox* cbo_ = nullptr;
   QPushButton* ok_ = nullptr;
   frame::ui::picturebox* pic1_ = nullptr;

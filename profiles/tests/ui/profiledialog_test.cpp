@@ -578,7 +578,7 @@ TEST(ProfileDialogs, Screenshots) {
   const QDir shots(qEnvironmentVariable("KORVEL_SHOTS"));
   for (auto variant : {profilevariant::halvex, profilevariant::wendrix}) {
     for (std::int16_t type = 0; type <= 9; ++type) {
-      if (!profiles::profiledialogspec(variant, type)) continue;
+      if (!profiles::profiledialogrules(variant, type)) continue;
       calculator c;
       c.variant = variant;
       c.profile.r = 5;

@@ -1,4 +1,4 @@
-#include "profiles/core/dialogspec.h"
+#include "profiles/core/dialogrules.h"
 
 #include "frame/core/convnum.h"
 #include "frame/core/numfmt.h"
@@ -10,26 +10,26 @@ namespace {
 namespace pt = proftypes;
 using sp = stiffprofile;
 
-boxspec heightbox(const char* next) {
+boxrule heightbox(const char* next) {
   return {"isth", "H =", &sp::h, 5, " H >= 5 ", "##0", "##0", next, 855};
 }
-boxspec widthbox(const char* format, const char* okformat) {
+boxrule widthbox(const char* format, const char* okformat) {
   return {"istb", "B =", &sp::b, 5, " B >= 5 ", format, okformat, "isttw", 855};
 }
 // The message of the wall thickness reads " tw >= 1 " also where its label
 // reads "t =".
-boxspec webbox(const char* caption, const char* next) {
+boxrule webbox(const char* caption, const char* next) {
   return {"isttw", caption, &sp::tw, 1, " tw >= 1 ", "##0.0", "##0.0", next, 855};
 }
-boxspec flangebox(const char* next, double width) {
+boxrule flangebox(const char* next, double width) {
   return {"isttf", "tf =", &sp::tf, 1, " tf >= 1 ", "##0.0", "##0.0", next, width};
 }
 // The girder calculator's radii; `istrr` writes the one field r, the outer
 // corner radius of the RHS and the fillet radius of the U.
-boxspec radiusbox(const char* caption, const char* message, const char* next) {
+boxrule radiusbox(const char* caption, const char* message, const char* next) {
   return {"istrr", caption, &sp::r, 1, message, "##0.0", "##0.0", next, 840};
 }
-boxspec innerradiusbox() {
+boxrule innerradiusbox() {
   return {"istrri", "Ri =", &sp::ri, 1, " Ri >= 1 ", "##0.0", "##0.0", "isth", 840};
 }
 
@@ -72,7 +72,7 @@ const char* dialogname(int type) {
   }
 }
 
-std::vector<boxspec> builtupboxes(profilevariant variant, int type) {
+std::vector<boxrule> builtupboxes(profilevariant variant, int type) {
   const bool halvex = variant == profilevariant::halvex;
   if (type == pt::fbbuiltup) return {heightbox("isttw"), webbox("tw =", "isth")};
   // The L of the panel calculator shows B with one decimal; its OK road
@@ -83,8 +83,8 @@ std::vector<boxspec> builtupboxes(profilevariant variant, int type) {
           flangebox("isth", 855)};
 }
 
-std::vector<boxspec> boxsectionboxes(profilevariant variant, int type) {
-  std::vector<boxspec> boxes{heightbox("istb"), widthbox("##0", "##0.0")};
+std::vector<boxrule> boxsectionboxes(profilevariant variant, int type) {
+  std::vector<boxrule> boxes{heightbox("istb"), widthbox("##0", "##0.0")};
   if (variant == profilevariant::halvex) {
     boxes.push_back(webbox("t =", "isth"));
   } else if (type == pt::rhs) {
@@ -100,18 +100,18 @@ std::vector<boxspec> boxsectionboxes(profilevariant variant, int type) {
 }
 
 labelset initof(profilevariant variant, int type, const stiffprofile& profile) {
-  const auto d = profiledialogspec(variant, type);
+  const auto d = profiledialogrules(variant, type);
   return d ? boxtexts(*d, profile) : labelset{};
 }
 
 }  // namespace
 
-std::optional<dialogspec> profiledialogspec(profilevariant variant, int type) {
+std::optional<dialogrules> profiledialogrules(profilevariant variant, int type) {
   const captions c = captionof(type);
   const bool halvex = variant == profilevariant::halvex;
   const char* caption = halvex ? c.halvex : c.wendrix;
   if (caption == nullptr) return std::nullopt;
-  dialogspec d;
+  dialogrules d;
   d.type = static_cast<std::int16_t>(type);
   d.name = dialogname(type);
   d.caption = caption;
@@ -148,9 +148,9 @@ std::optional<dialogspec> profiledialogspec(profilevariant variant, int type) {
   return d;
 }
 
-labelset boxtexts(const dialogspec& dialog, const stiffprofile& profile) {
+labelset boxtexts(const dialogrules& dialog, const stiffprofile& profile) {
   labelset out;
-  for (const boxspec& b : dialog.boxes) {
+  for (const boxrule& b : dialog.boxes) {
     out.push_back({b.name, frame::fmt(profile.*b.field, b.format), whiteback});
   }
   return out;
@@ -175,7 +175,7 @@ labelset inituinput(profilevariant variant, const stiffprofile& profile) {
   return initof(variant, pt::u, profile);
 }
 
-boxread readbox(const boxspec& box, std::string text, stiffprofile& profile,
+boxread readbox(const boxrule& box, std::string text, stiffprofile& profile,
                 std::int16_t decimalcomma, bool okroad) {
   boxread r;
   float v = 0;

@@ -29,7 +29,7 @@ namespace profiles {
 enum class dialogkind { table, builtup, boxsection };
 
 // One text box of a typed dialog.
-struct boxspec {
+struct boxrule {
   const char* name = "";     // control name ("isth")
   const char* caption = "";  // label on its left ("H =")
   double stiffprofile::*field = nullptr;
@@ -47,7 +47,7 @@ struct dimensionlabel {
   const char* caption = "";  // "H ="
 };
 
-struct dialogspec {
+struct dialogrules {
   std::int16_t type = 0;
   const char* name = "";          // "stifflb"
   const char* caption = "";       // the window caption
@@ -55,17 +55,17 @@ struct dialogspec {
   const char* framecaption = "";  // "Stiffener data " or "Girder data "
   bool check = false;             // the local-buckling frame (L, T, I)
   bool hasiz = false;             // the Iz label
-  std::vector<boxspec> boxes;     // typed dialogs, in chain order
+  std::vector<boxrule> boxes;     // typed dialogs, in chain order
   std::vector<dimensionlabel> dimensions;  // table dialogs, in order
 };
 
 // The dialog of a profile type; empty for a type the calculator has no
 // dialog for (the girder calculator's I profile, codes outside 0 to 9).
-std::optional<dialogspec> profiledialogspec(profilevariant variant, int type);
+std::optional<dialogrules> profiledialogrules(profilevariant variant, int type);
 
 // The box filler of a typed dialog: every box's text, the stored dimension
 // in the box's format.
-labelset boxtexts(const dialogspec& dialog, const stiffprofile& profile);
+labelset boxtexts(const dialogrules& dialog, const stiffprofile& profile);
 labelset initlbinput(profilevariant variant, const stiffprofile& profile);
 labelset inittbinput(profilevariant variant, const stiffprofile& profile);
 labelset initibinput(const stiffprofile& profile);
@@ -85,7 +85,7 @@ struct boxread {
 };
 // Reads `text` into the box's field of `profile`. The OK road formats with
 // the box's OK format, the other roads with its own.
-boxread readbox(const boxspec& box, std::string text, stiffprofile& profile,
+boxread readbox(const boxrule& box, std::string text, stiffprofile& profile,
                 std::int16_t decimalcomma, bool okroad);
 
 }  // namespace profiles

@@ -5,24 +5,24 @@
 #include <string>
 #include <vector>
 
-#include "profiles/core/dialogspec.h"
+#include "profiles/core/dialogrules.h"
 
 namespace {
 
 using profiles::boxoutcome;
 using profiles::dialogkind;
-using profiles::profiledialogspec;
+using profiles::profiledialogrules;
 using profiles::profilevariant;
 using profiles::stiffprofile;
 
-std::vector<std::string> boxnames(const profiles::dialogspec& d) {
+std::vector<std::string> boxnames(const profiles::dialogrules& d) {
   std::vector<std::string> out;
   for (const auto& b : d.boxes) out.push_back(b.name);
   return out;
 }
 
 // The Enter chain from the first box round to it again.
-std::vector<std::string> chain(const profiles::dialogspec& d) {
+std::vector<std::string> chain(const profiles::dialogrules& d) {
   std::vector<std::string> out;
   std::string at = d.boxes.front().name;
   for (std::size_t i = 0; i <= d.boxes.size(); ++i) {
@@ -37,7 +37,7 @@ std::vector<std::string> chain(const profiles::dialogspec& d) {
   return out;
 }
 
-const profiles::boxspec& box(const profiles::dialogspec& d, const std::string& name) {
+const profiles::boxrule& box(const profiles::dialogrules& d, const std::string& name) {
   for (const auto& b : d.boxes) {
     if (name == b.name) return b;
   }
@@ -66,7 +66,7 @@ TEST(ProfileDialogs, CaptionsKindsAndFramesOfBothCalculators) {
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
-    const auto h = profiledialogspec(profilevariant::halvex, r.type);
+    const auto h = profiledialogrules(profilevariant::halvex, r.type);
     ASSERT_TRUE(h);
     EXPECT_STREQ(h->name, r.name);
     EXPECT_STREQ(h->caption, r.halvex);
@@ -74,7 +74,7 @@ TEST(ProfileDialogs, CaptionsKindsAndFramesOfBothCalculators) {
     EXPECT_EQ(h->check, r.check);
     EXPECT_EQ(h->hasiz, r.iz);
     EXPECT_STREQ(h->framecaption, "Stiffener data ");
-    const auto w = profiledialogspec(profilevariant::wendrix, r.type);
+    const auto w = profiledialogrules(profilevariant::wendrix, r.type);
     if (r.wendrix == nullptr) {
       EXPECT_FALSE(w);
       continue;
@@ -85,12 +85,12 @@ TEST(ProfileDialogs, CaptionsKindsAndFramesOfBothCalculators) {
     EXPECT_STREQ(w->framecaption,
                  r.kind == dialogkind::boxsection ? "Stiffener data " : "Girder data ");
   }
-  EXPECT_FALSE(profiledialogspec(profilevariant::halvex, 10));
-  EXPECT_FALSE(profiledialogspec(profilevariant::halvex, -1));
+  EXPECT_FALSE(profiledialogrules(profilevariant::halvex, 10));
+  EXPECT_FALSE(profiledialogrules(profilevariant::halvex, -1));
 }
 
 TEST(ProfileDialogs, TableDialogDimensionLabels) {
-  const auto hp = profiledialogspec(profilevariant::halvex, 6);
+  const auto hp = profiledialogrules(profilevariant::halvex, 6);
   std::vector<std::string> names, captions;
   for (const auto& d : hp->dimensions) {
     names.push_back(d.name);
@@ -98,10 +98,10 @@ TEST(ProfileDialogs, TableDialogDimensionLabels) {
   }
   EXPECT_EQ(names, (std::vector<std::string>{"sth", "sttw", "stc", "strr", "stb", "sttf"}));
   EXPECT_EQ(captions, (std::vector<std::string>{"H =", "tw =", "c=", "r=", "B =", "tf ="}));
-  EXPECT_EQ(profiledialogspec(profilevariant::halvex, 2)->dimensions.size(), 4u);
-  EXPECT_EQ(profiledialogspec(profilevariant::wendrix, 0)->dimensions.size(), 4u);
-  EXPECT_EQ(profiledialogspec(profilevariant::halvex, 4)->dimensions.size(), 2u);
-  EXPECT_TRUE(profiledialogspec(profilevariant::halvex, 6)->boxes.empty());
+  EXPECT_EQ(profiledialogrules(profilevariant::halvex, 2)->dimensions.size(), 4u);
+  EXPECT_EQ(profiledialogrules(profilevariant::wendrix, 0)->dimensions.size(), 4u);
+  EXPECT_EQ(profiledialogrules(profilevariant::halvex, 4)->dimensions.size(), 2u);
+  EXPECT_TRUE(profiledialogrules(profilevariant::halvex, 6)->boxes.empty());
 }
 
 TEST(ProfileDialogs, BoxListsAndEnterChains) {
@@ -123,7 +123,7 @@ TEST(ProfileDialogs, BoxListsAndEnterChains) {
       {profilevariant::wendrix, 8, {"isth", "istb", "isttw", "isttf", "istrr", "isth"}},
   };
   for (const auto& r : rows) {
-    const auto d = profiledialogspec(r.variant, r.type);
+    const auto d = profiledialogrules(r.variant, r.type);
     SCOPED_TRACE(d->caption);
     EXPECT_EQ(chain(*d), r.chain);
     v names(r.chain.begin(), r.chain.end() - 1);
@@ -131,12 +131,12 @@ TEST(ProfileDialogs, BoxListsAndEnterChains) {
   }
   // captions: the panel calculator's wall thickness reads "t =", with the
   // message of tw
-  const auto rhs = profiledialogspec(profilevariant::halvex, 7);
+  const auto rhs = profiledialogrules(profilevariant::halvex, 7);
   EXPECT_STREQ(box(*rhs, "isttw").caption, "t =");
   EXPECT_STREQ(box(*rhs, "isttw").message, " tw >= 1 ");
-  EXPECT_STREQ(box(*profiledialogspec(profilevariant::wendrix, 7), "isttw").caption, "tw =");
-  const auto wrhs = profiledialogspec(profilevariant::wendrix, 7);
-  const auto wu = profiledialogspec(profilevariant::wendrix, 8);
+  EXPECT_STREQ(box(*profiledialogrules(profilevariant::wendrix, 7), "isttw").caption, "tw =");
+  const auto wrhs = profiledialogrules(profilevariant::wendrix, 7);
+  const auto wu = profiledialogrules(profilevariant::wendrix, 8);
   EXPECT_STREQ(box(*wrhs, "istrr").caption, "Ro =");
   EXPECT_STREQ(box(*wrhs, "istrri").caption, "Ri =");
   EXPECT_STREQ(box(*wu, "istrr").caption, "R =");
@@ -172,7 +172,7 @@ TEST(ProfileDialogs, EachBoxLimitAndMessage) {
       {profilevariant::wendrix, 8, "istrr", "1", "0.5", " R >= 1 "},
   };
   for (const auto& r : rows) {
-    const auto d = profiledialogspec(r.variant, r.type);
+    const auto d = profiledialogrules(r.variant, r.type);
     SCOPED_TRACE(std::string(d->caption) + " " + r.box);
     const auto& b = box(*d, r.box);
     EXPECT_STREQ(b.message, r.message);
@@ -186,12 +186,12 @@ TEST(ProfileDialogs, EachBoxLimitAndMessage) {
 }
 
 TEST(ProfileDialogs, ReadingABoxStoresAndFormats) {
-  const auto lb = profiledialogspec(profilevariant::halvex, 1);
-  const auto tb = profiledialogspec(profilevariant::halvex, 3);
-  const auto wlb = profiledialogspec(profilevariant::wendrix, 1);
-  const auto rhs = profiledialogspec(profilevariant::halvex, 7);
+  const auto lb = profiledialogrules(profilevariant::halvex, 1);
+  const auto tb = profiledialogrules(profilevariant::halvex, 3);
+  const auto wlb = profiledialogrules(profilevariant::wendrix, 1);
+  const auto rhs = profiledialogrules(profilevariant::halvex, 7);
   struct row {
-    const profiles::boxspec& b;
+    const profiles::boxrule& b;
     const char* text;
     bool okroad;
     const char* shown;
