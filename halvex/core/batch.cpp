@@ -277,8 +277,8 @@ std::string inputform(double v) {
   return frame::generalform(v, frame::doubledigits, dec);
 }
 
-// The designation of the output line: the profile's own dimensions text
-// behind a prefix of its own ("Built-up:L200x90x9.0x12.0").
+// The designation of the output line: the profile's dimensions behind a
+// prefix of its own ("Built-up:L200x90x9.0x12.0").
 std::string batchdesignation(const profiles::stiffprofile& p) {
   const char* prefix = "";
   switch (p.proftype) {
@@ -293,8 +293,7 @@ std::string batchdesignation(const profiles::stiffprofile& p) {
     case pt::u: prefix = "U"; break;
     default: return "";
   }
-  const std::string d = profiles::designation(profiles::profilevariant::halvex, p.proftype, p);
-  return prefix + d.substr(std::string(profiles::designationprefix(p.proftype)).size());
+  return prefix + profiles::designationdimensions(profiles::profilevariant::halvex, p.proftype, p);
 }
 
 // How far the checks of a record came.

@@ -92,22 +92,22 @@ std::string lowercase(std::string s) {
 
 std::string reportdesignation(const profiles::stiffprofile& pr) {
   namespace pt = profiles::proftypes;
-  const std::string hb = fmt(pr.h, "00") + "x" + fmt(pr.b, "00") + "x" + fmt(pr.tw, "0.0");
-  const std::string hbtt = hb + "x" + fmt(pr.tf, "#0.0");
-  const std::string ht = fmt(pr.h, "00") + "x" + fmt(pr.tw, "0.0");
+  const char* prefix = nullptr;
   switch (pr.proftype) {
     case pt::ltable:
-    case pt::lbuiltup: return "  L " + hbtt;
+    case pt::lbuiltup: prefix = "  L "; break;
     case pt::ttable:
-    case pt::tbuiltup: return "  T " + hbtt;
+    case pt::tbuiltup: prefix = "  T "; break;
     case pt::fbtable:
-    case pt::fbbuiltup: return "  Fb " + ht;
-    case pt::hp: return "  HP " + ht;
-    case pt::rhs: return "  RHS " + hb;
-    case pt::u: return "  U " + hb;
-    case pt::ibuiltup: return "  I " + hbtt;
+    case pt::fbbuiltup: prefix = "  Fb "; break;
+    case pt::hp: prefix = "  HP "; break;
+    case pt::rhs: prefix = "  RHS "; break;
+    case pt::u: prefix = "  U "; break;
+    case pt::ibuiltup: prefix = "  I "; break;
     default: return "  ";
   }
+  return prefix +
+         profiles::designationdimensions(profiles::profilevariant::halvex, pr.proftype, pr);
 }
 
 void printreport(state& s, frame::surface& p, const reportstamp& when) {

@@ -32,30 +32,31 @@ double steelmass(double area) { return num::dbl(area * 7850.0 / 1000000.0); }
 
 }  // namespace
 
-std::string designation(profilevariant variant, int type, const stiffprofile& p) {
+std::string designationdimensions(profilevariant variant, int type, const stiffprofile& p) {
   using frame::fmt;
-  std::string d = designationprefix(type);
+  const std::string ht = fmt(p.h, "00") + "x" + fmt(p.tw, "0.0");
+  const std::string hbt = fmt(p.h, "00") + "x" + fmt(p.b, "00") + "x" + fmt(p.tw, "0.0");
   switch (type) {
     case proftypes::ltable:
     case proftypes::lbuiltup:
     case proftypes::ttable:
     case proftypes::tbuiltup:
-      return d + fmt(p.h, "00") + "x" + fmt(p.b, "00") + "x" + fmt(p.tw, "0.0") + "x" +
-             fmt(p.tf, "#0.0");
+      return hbt + "x" + fmt(p.tf, "#0.0");
     case proftypes::fbtable:
     case proftypes::fbbuiltup:
     case proftypes::hp:
-      return d + fmt(p.h, "00") + "x" + fmt(p.tw, "0.0");
+      return ht;
     case proftypes::rhs:
-      return d + fmt(p.h, "00") + "x" + fmt(p.b, "00") + "x" + fmt(p.tw, "0.0");
+      return hbt;
     case proftypes::u:
-      d += fmt(p.h, "00") + "x" + fmt(p.b, "00") + "x" + fmt(p.tw, "0.0");
-      if (variant == profilevariant::wendrix) d += "x" + fmt(p.tf, "0.0");
-      return d;
+      return variant == profilevariant::wendrix ? hbt + "x" + fmt(p.tf, "0.0") : hbt;
     default:  // I built up
-      return d + fmt(p.h, "00") + "x" + fmt(p.b, "00") + "x" + fmt(p.tw, "0.0") + "x" +
-             fmt(p.tf, "0.0");
+      return hbt + "x" + fmt(p.tf, "0.0");
   }
+}
+
+std::string designation(profilevariant variant, int type, const stiffprofile& p) {
+  return designationprefix(type) + designationdimensions(variant, type, p);
 }
 
 namespace {

@@ -100,6 +100,11 @@ struct sectionprops {
 // The designation prefix of a type ("Built-up: L ", "HP ", ...).
 const char* designationprefix(int type);
 
+// The dimensions part of a designation, as `type` ("200x90x9.0x12.0",
+// "80x8.0"); the prefix of the text is the caller's (the window, the
+// report and the batch output each put their own in front).
+std::string designationdimensions(profilevariant variant, int type, const stiffprofile& profile);
+
 // The designation of the profile's dimensions as `type` ("Built-up: L
 // 200x90x9.0x12.0", "Fb 80x8.0"); the text calcstiffprop returns.
 std::string designation(profilevariant variant, int type, const stiffprofile& profile);
