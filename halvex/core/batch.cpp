@@ -213,32 +213,8 @@ profiles::profileupdate loadrecord(const batchrec& r, const batchheader& h, pane
   pr.proftype = r.proftype;
   const tableref tab = tableof(tables, r.proftype);
   if (tab.table) {
-    const std::int16_t row = r.*tab.row;
-    if (!tab.table->hasrow(row)) return profiles::notablerow(pr, props);
-    const auto& v = tab.table->rows[static_cast<std::size_t>(row)];
-    switch (r.proftype) {
-      case pt::ltable:
-      case pt::ttable:
-        (r.proftype == pt::ltable ? pr.lrow : pr.trow) = row;
-        pr.h = v[1];
-        pr.b = v[2];
-        pr.tw = v[3];
-        pr.tf = v[4];
-        break;
-      case pt::fbtable:
-        pr.fbrow = row;
-        pr.h = v[1];
-        pr.tw = v[2];
-        break;
-      default:  // HP: the table area is the input of its equivalent angle
-        pr.hprow = row;
-        pr.h = v[1];
-        pr.tw = v[2];
-        pr.c = v[3];
-        pr.r = v[4];
-        props.a = v[5];
-        break;
-    }
+    *profiles::selectedrow(pr, r.proftype) = r.*tab.row;
+    if (!profiles::applyrow(tables, r.proftype, pr, props)) return profiles::notablerow(pr, props);
   } else {
     switch (r.proftype) {
       case pt::lbuiltup:

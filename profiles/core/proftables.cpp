@@ -156,4 +156,25 @@ std::optional<labelset> applyfbrow(const proftable& fprof, stiffprofile& p) {
   return labelset{dimension("sth", p.h, "##0"), dimension("sttw", p.tw, "##0.0")};
 }
 
+std::int16_t* selectedrow(stiffprofile& p, int type) {
+  switch (type) {
+    case proftypes::ltable: return &p.lrow;
+    case proftypes::ttable: return &p.trow;
+    case proftypes::fbtable: return &p.fbrow;
+    case proftypes::hp: return &p.hprow;
+    default: return nullptr;
+  }
+}
+
+std::optional<labelset> applyrow(const proftables& t, int type, stiffprofile& p,
+                                 sectionprops& props) {
+  switch (type) {
+    case proftypes::ltable: return applylrow(t.lprof, p);
+    case proftypes::ttable: return applytrow(t.tprof, p);
+    case proftypes::fbtable: return applyfbrow(t.fprof, p);
+    case proftypes::hp: return applyhprow(t.hprof, p, props);
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace profiles

@@ -112,4 +112,11 @@ std::optional<labelset> applylrow(const proftable& lprof, stiffprofile& profile)
 std::optional<labelset> applytrow(const proftable& tprof, stiffprofile& profile);
 std::optional<labelset> applyfbrow(const proftable& fprof, stiffprofile& profile);
 
+// The selected-row field of a table profile type (lrow, trow, fbrow, hprow);
+// null for a type without a table.
+std::int16_t* selectedrow(stiffprofile& profile, int type);
+// The row applier of `type`'s table; empty for a type without a table too.
+std::optional<labelset> applyrow(const proftables& tables, int type, stiffprofile& profile,
+                                 sectionprops& props);
+
 }  // namespace profiles

@@ -211,25 +211,13 @@ void profiledialog::applyrow() {
   const proftables& t = ctx_.tables;
   stiffprofile& p = ctx_.profile;
   listfill fill;
-  std::optional<labelset> dims;
   switch (rules_.type) {
-    case pt::ltable:
-      fill = filllcombo(t.lprof, p.lrow);
-      dims = applylrow(t.lprof, p);
-      break;
-    case pt::ttable:
-      fill = filltcombo(t.tprof, p.trow);
-      dims = applytrow(t.tprof, p);
-      break;
-    case pt::fbtable:
-      fill = fillfbcombo(t.fprof, p.fbrow);
-      dims = applyfbrow(t.fprof, p);
-      break;
-    default:
-      fill = fillhpcombo(t.hprof, p.hprow);
-      dims = applyhprow(t.hprof, p, ctx_.props);
-      break;
+    case pt::ltable: fill = filllcombo(t.lprof, p.lrow); break;
+    case pt::ttable: fill = filltcombo(t.tprof, p.trow); break;
+    case pt::fbtable: fill = fillfbcombo(t.fprof, p.fbrow); break;
+    default: fill = fillhpcombo(t.hprof, p.hprow); break;
   }
+  const std::optional<labelset> dims = profiles::applyrow(t, rules_.type, p, ctx_.props);
   {
     const QSignalBlocker block(cbo_);
     cbo_->clear();
@@ -251,20 +239,8 @@ void profiledialog::applyrow() {
 void profiledialog::pick(int index) {
   if (index < 0) return;
   stiffprofile& p = ctx_.profile;
-  const auto row = static_cast<std::int16_t>(index);
-  switch (rules_.type) {
-    case pt::ltable: p.lrow = row; break;
-    case pt::ttable: p.trow = row; break;
-    case pt::fbtable: p.fbrow = row; break;
-    default: p.hprow = row; break;
-  }
-  std::optional<labelset> dims;
-  switch (rules_.type) {
-    case pt::ltable: dims = applylrow(ctx_.tables.lprof, p); break;
-    case pt::ttable: dims = applytrow(ctx_.tables.tprof, p); break;
-    case pt::fbtable: dims = applyfbrow(ctx_.tables.fprof, p); break;
-    default: dims = applyhprow(ctx_.tables.hprof, p, ctx_.props); break;
-  }
+  *profiles::selectedrow(p, rules_.type) = static_cast<std::int16_t>(index);
+  const std::optional<labelset> dims = profiles::applyrow(ctx_.tables, rules_.type, p, ctx_.props);
   if (dims) showlabels(*dims);
   update(true);
 }
