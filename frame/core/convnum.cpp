@@ -24,7 +24,7 @@ bool isdigit(char c) { return c >= '0' && c <= '9'; }
 bool parseplain(std::string_view s, double& out) { return readplain(s, out) == plainerror::none; }
 
 num::single tosingle(double v) {
-  if (!(std::fabs(v) < 0x1.ffffffp+127)) throw inputmismatch();
+  if (!num::fitssingle(v)) throw inputmismatch();
   return static_cast<num::single>(v);
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <cmath>
 
+#include "frame/core/numerics.h"
 #include "frame/core/numfmt.h"
 #include "frame/core/plainnumber.h"
 
@@ -135,7 +136,7 @@ float freelistreader::single() {
   const int line = line_;
   const int col = column();
   const double v = number();
-  if (!(std::fabs(v) < 0x1.ffffffp+127)) {
+  if (!num::fitssingle(v)) {
     fail(line, col, generalform(v, doubledigits), "number too large for its field:");
   }
   return static_cast<float>(v);
@@ -145,11 +146,8 @@ std::int16_t freelistreader::integer() {
   const int line = line_;
   const int col = column();
   const double v = number();
-  const double r = std::nearbyint(v);
-  if (!(r >= -32768.0 && r <= 32767.0)) {
-    fail(line, col, generalform(v, doubledigits), "whole number out of range:");
-  }
-  return static_cast<std::int16_t>(r);
+  if (!num::fitsi16(v)) fail(line, col, generalform(v, doubledigits), "whole number out of range:");
+  return num::i16(v);
 }
 
 std::string filesafetext(std::string_view s) {

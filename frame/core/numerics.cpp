@@ -29,11 +29,15 @@ double dbl(double x) {
   return x;
 }
 
-single sgl(double x) {
+bool fitssingle(double x) {
   // Doubles below this magnitude round to a finite single; at or above it
   // they round to infinity.
   constexpr double limit = 0x1.ffffffp+127;
-  if (!(std::fabs(x) < limit)) raise(faultkind::overflow);
+  return std::fabs(x) < limit;
+}
+
+single sgl(double x) {
+  if (!fitssingle(x)) raise(faultkind::overflow);
   return static_cast<single>(x);
 }
 

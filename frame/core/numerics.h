@@ -74,6 +74,8 @@ double roundeven(double x);
 std::int16_t i16(double x);
 // Stored in a 32-bit signed field, same rules.
 std::int32_t i32(double x);
+// True when x rounds to a finite single (what sgl stores without a fault).
+bool fitssingle(double x);
 // True when x rounds into a 16-bit field (used where an out-of-range value
 // must change nothing instead of stopping, e.g. a table row index).
 bool fitsi16(double x);
