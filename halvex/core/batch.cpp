@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <limits>
 #include <system_error>
 
 #include "frame/core/fileio.h"
@@ -246,7 +245,7 @@ profiles::profileupdate loadrecord(const batchrec& r, const batchheader& h, pane
 // "0.1"; a computed double (a recommended lt) with up to 15 digits.
 std::string inputform(double v) {
   const std::string& dec = frame::currentnumberlocale().decimal;
-  if (std::fabs(v) <= std::numeric_limits<float>::max()) {
+  if (num::fitssingle(v)) {
     const float f = static_cast<float>(v);
     if (static_cast<double>(f) == v) return frame::generalform(f, dec);
   }
