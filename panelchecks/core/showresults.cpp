@@ -4,7 +4,14 @@
 
 namespace panelchecks {
 
-namespace {
+void heading(frame::surface& s, double x, double y, const char* text) {
+  s.moveto(x, y);
+  s.setfontunderline(true);
+  s.setfontbold(true);
+  s.print(text);
+  s.setfontunderline(false);
+  s.setfontbold(false);
+}
 
 void printrow(frame::surface& s, const ufline& row) {
   s.print(row.label + row.terms, true);
@@ -16,24 +23,12 @@ void printrow(frame::surface& s, const ufline& row) {
   s.print(row.limittext, true);
 }
 
-void heading(frame::surface& s, double x, double y, const char* text) {
-  s.moveto(x, y);
-  s.setfontunderline(true);
-  s.setfontbold(true);
-  s.print(text);
-  s.setfontunderline(false);
-  s.setfontbold(false);
-}
-
-// The underlined title of a failure case (underline is on), then its
-// effective width.
 void casetitle(frame::surface& s, const char* title, const std::string& se) {
   s.print(title, true);
   s.setfontunderline(false);
   s.print(" se = " + se + " mm");
 }
 
-// One bold red line; the position stays on it.
 void redline(frame::surface& s, const std::string& text) {
   s.setfontunderline(false);
   s.setfontbold(true);
@@ -42,8 +37,6 @@ void redline(frame::surface& s, const std::string& text) {
   s.setforecolor(0);
   s.setfontbold(false);
 }
-
-}  // namespace
 
 std::string notmademessage(const calcfault& fault) {
   const char* what = fault.step >= 5 ? " Stiffener calculation not made - "
