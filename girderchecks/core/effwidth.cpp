@@ -8,7 +8,9 @@ namespace girderchecks {
 
 using num::sgl;
 
-void calcgirdeffw(const girderinput& in, girderresults& r) {
+namespace {
+
+void widths(const girderinput& in, girderresults& r) {
   const double s = in.s, t = in.t, lg = in.lg;
   const double l1 = in.l1, l2 = in.l2;
   const double beta = num::div(s, t) * num::sqrt(num::div(in.fyp, in.e));
@@ -32,6 +34,16 @@ void calcgirdeffw(const girderinput& in, girderresults& r) {
   r.lmean = lmean;
   r.sepnotpositive = !(sep > 0);
   r.segnotpositive = !(seg > 0);
+}
+
+}  // namespace
+
+void calcgirdeffw(const girderinput& in, girderresults& r) {
+  try {
+    widths(in, r);
+  } catch (const num::fault& f) {
+    throw f.at("effective widths");
+  }
 }
 
 }  // namespace girderchecks
