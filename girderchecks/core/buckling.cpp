@@ -37,30 +37,30 @@ void needslenderness(double lambda, const char*& step, const char* where) {
   }
 }
 
+// The axial stress of a failure case, Siga = |Sigy| At / Ae under
+// compression along the girder, and the bending stresses of the lateral
+// load q over the mean spacing, M = q lmean S^2 / m.
+void loads(failurecase& c, const bc::section& s, double axial, double at, double q,
+           double lmean, double span, double m) {
+  c.siga = num::div(axial * at, s.ae);
+  const double moment = num::dbl(q * lmean * span * span);
+  c.sigbs = sgl(num::div(num::div(moment, m), s.ws));
+  c.sigbp = num::div(num::div(moment, m), s.wp);
+}
+
 }  // namespace
 
 void setrecommendedfactors(girderinput& in) {
   if (in.sniped == 0) {
     if (in.contno != 0) return;
-    if (in.p == 0) {
-      in.stkpc = 1;
-      in.stksc = 1;
-      in.stmpc = 8;
-      in.stmsc = 8;
-    } else if (in.p > 0) {  // pressure on the girder side
-      in.stkpc = 1;
-      in.stksc = 0.6;
-      in.stmpc = 8;
-      in.stmsc = 16;
-    } else {  // pressure on the plate side
-      in.stkpc = 0.6;
-      in.stksc = 1;
-      in.stmpc = 16;
-      in.stmsc = 8;
-    }
+    const bc::factors rec = bc::recommendedcontinuous(in.p);
+    in.stkpc = rec.kplate;
+    in.stksc = rec.kfree;
+    in.stmpc = sgl(rec.mplate);
+    in.stmsc = rec.mfree;
   } else if (in.snipedno == 0) {
-    in.stks = 0.8;
-    in.stms = 8;
+    in.stks = bc::snipedk;
+    in.stms = sgl(bc::snipedm);
   }
 }
 
@@ -84,7 +84,7 @@ void calcgirdbuckl(girderinput& in, const profiles::stiffprofile& pr,
     const double at = sp.a + t * lmean;
     // The girder stands B high when it is a U lying on its legs.
     const double height = type == pt::u ? pr.b : pr.h;
-    const double axial = in.sigy1 > 0 ? 0.0 : -in.sigy1;
+    const double axial = in.sigy1 > 0 ? 0.0 : -in.sigy1;  // compression along the girder
 
     // The line load of the compressed crossing stiffeners, as a pressure.
     step = "line load of the crossing stiffeners";
@@ -118,11 +118,7 @@ void calcgirdbuckl(girderinput& in, const profiles::stiffprofile& pr,
                       " (no yield stress or no section)");
       gi.sigacr = bc::freesidecolumn(sniped, sigt, gi.lambda, lambdat, span, s);
       step = "stresses, girder induced";
-      gi.siga = num::div(axial * at, s.ae);
-      const double q = std::max(in.p + p0, 0.0);
-      const double moment = num::dbl(q * lmean * span * span);
-      gi.sigbs = sgl(num::div(num::div(moment, m), s.ws));
-      gi.sigbp = num::div(num::div(moment, m), s.wp);
+      loads(gi, s, axial, at, std::max(in.p + p0, 0.0), lmean, span, m);
       step = "usage factors, girder induced";
       const bc::interaction u =
           bc::usagefactors(gi.siga, gi.sigacr, gi.sige, gi.sigbs, sigt, gi.sigbp, sigt);
@@ -149,12 +145,8 @@ void calcgirdbuckl(girderinput& in, const profiles::stiffprofile& pr,
                       " (no yield stress or no section)");
       pl.sigacr = col.sigacr;
       step = "stresses, plate induced";
-      pl.siga = num::div(axial * at, s.ae);
       // Pressure on the plate side adds, on the girder side relieves.
-      const double q = std::max(p0 - in.p, 0.0);
-      const double moment = num::dbl(q * lmean * span * span);
-      pl.sigbp = num::div(num::div(moment, m), s.wp);
-      pl.sigbs = sgl(num::div(num::div(moment, m), s.ws));
+      loads(pl, s, axial, at, std::max(p0 - in.p, 0.0), lmean, span, m);
       step = "usage factors, plate induced";
       const bc::interaction u =
           bc::usagefactors(pl.siga, pl.sigacr, pl.sige, pl.sigbp, fyp, pl.sigbs, fys);

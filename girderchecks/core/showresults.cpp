@@ -8,6 +8,24 @@ namespace girderchecks {
 using frame::fmt;
 using panelchecks::printrow;
 
+namespace {
+
+// The title line of a failure case at the current position, then its two
+// rows, 1.2 and 1 lines further down; y is left at the second row.
+void printcase(frame::surface& s, double x, double& y, const char* title,
+               const std::string& se, const ufline& first, const ufline& second) {
+  s.setfontunderline(true);
+  panelchecks::casetitle(s, title, se);
+  y += 1.2;
+  s.moveto(x, y);
+  printrow(s, first);
+  y += 1;
+  s.moveto(x, y);
+  printrow(s, second);
+}
+
+}  // namespace
+
 std::string notmademessage(const girderfault& fault) {
   return " Calculation not made - " + fault.reason + " ";
 }
@@ -32,24 +50,10 @@ void showresults(frame::surface& s, double& y, double x, std::int16_t mode,
     y = end;
     return;
   }
-  s.setfontunderline(true);
-  panelchecks::casetitle(s, "Plate induced failure:", fmt(r.sep, "0.0"));
-  y += 1.2;
-  s.moveto(x, y);
-  printrow(s, r.rows[0]);
-  y += 1;
-  s.moveto(x, y);
-  printrow(s, r.rows[1]);
+  printcase(s, x, y, "Plate induced failure:", fmt(r.sep, "0.0"), r.rows[0], r.rows[1]);
   y += 1.5;
   s.moveto(x, y);
-  s.setfontunderline(true);
-  panelchecks::casetitle(s, "Girder induced failure:", fmt(r.seg, "0.0"));
-  y += 1.2;
-  s.moveto(x, y);
-  printrow(s, r.rows[2]);
-  y += 1;
-  s.moveto(x, y);
-  printrow(s, r.rows[3]);
+  printcase(s, x, y, "Girder induced failure:", fmt(r.seg, "0.0"), r.rows[2], r.rows[3]);
 }
 
 }  // namespace girderchecks

@@ -11,6 +11,18 @@ using detail::sq;
 using num::sgl;
 namespace pt = profiles::proftypes;
 
+factors recommendedcontinuous(double p) {
+  factors f;
+  if (p > 0) {
+    f.kfree = 0.6;
+    f.mfree = 16;
+  } else if (p < 0) {
+    f.kplate = 0.6;
+    f.mplate = 16;
+  }
+  return f;
+}
+
 section effectivesection(const profiles::sectionprops& sp, double height, double t, double se) {
   section s;
   s.ae = num::dbl(sp.a + se * t);

@@ -26,6 +26,19 @@ namespace panelchecks::beamcolumn {
 
 using num::single;
 
+// The recommended buckling-length factors k and moment factors m of a
+// continuous profile, by the side the lateral pressure p acts on (positive
+// on the profile side): p = 0: k 1 and 1, m 8 and 8; p > 0: the free side
+// k 0.6, m 16; p < 0: the plate side k 0.6, m 16; the others k 1, m 8.
+struct factors {
+  double kplate = 1, kfree = 1, mplate = 8, mfree = 8;
+};
+factors recommendedcontinuous(double p);
+
+// The recommended factors of sniped ends (both failure cases).
+inline constexpr double snipedk = 0.8;
+inline constexpr double snipedm = 8;
+
 // The profile with an effective plate flange of width se.
 struct section {
   double ae = 0;       // effective area A + t se

@@ -117,26 +117,15 @@ void calcstiffbuckl(panelcase& pc, const profiles::stiffprofile& pr,
     // 1. Recommended factors.
     if (fac.sniped == 0) {
       if (fac.contno == 0) {
-        if (in.p == 0) {
-          fac.stksc = 1;
-          fac.stkpc = 1.0f;
-          fac.stmsc = 8;
-          fac.stmpc = 8.0f;
-        } else if (in.p > 0) {
-          fac.stksc = 0.6;
-          fac.stkpc = 1.0f;
-          fac.stmsc = 16;
-          fac.stmpc = 8.0f;
-        } else {
-          fac.stksc = 1;
-          fac.stkpc = 0.6f;
-          fac.stmsc = 8;
-          fac.stmpc = 16.0f;
-        }
+        const beamcolumn::factors rec = beamcolumn::recommendedcontinuous(in.p);
+        fac.stksc = rec.kfree;
+        fac.stkpc = sgl(rec.kplate);
+        fac.stmsc = rec.mfree;
+        fac.stmpc = sgl(rec.mplate);
       }
     } else if (fac.snipedno == 0) {
-      fac.stks = 0.8f;
-      fac.stms = 8.0f;
+      fac.stks = sgl(beamcolumn::snipedk);
+      fac.stms = sgl(beamcolumn::snipedm);
     }
     const bool sniped = fac.sniped != 0;
     const double kst = sniped ? fac.stks : fac.stksc;
