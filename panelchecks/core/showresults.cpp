@@ -13,15 +13,7 @@ void heading(frame::surface& s, double x, double y, const char* text) {
   s.setfontbold(false);
 }
 
-void printrow(frame::surface& s, const ufline& row) {
-  s.print(row.label + row.terms, true);
-  s.setfontbold(true);
-  s.setforecolor(row.colour);
-  s.print(row.uftext, true);
-  s.setforecolor(0);
-  s.setfontbold(false);
-  s.print(row.limittext, true);
-}
+using frame::printrow;
 
 void casetitle(frame::surface& s, const char* title, const std::string& se) {
   s.print(title, true);
