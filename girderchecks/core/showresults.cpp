@@ -6,7 +6,7 @@
 namespace girderchecks {
 
 using frame::fmt;
-using panelchecks::printrow;
+using frame::printrow;
 
 namespace {
 

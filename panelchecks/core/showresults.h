@@ -29,11 +29,6 @@ std::string notmademessage(const calcfault& fault);
 // left plain.
 void heading(frame::surface& target, double x, double y, const char* text);
 
-// One result row at the current position: label and terms plain, the usage
-// factor bold in the row's colour, the limit plain; the position stays on
-// the line. Font and colour are left plain and black.
-void printrow(frame::surface& target, const ufline& row);
-
 // The title of a failure case, printed in the current (underlined) font,
 // then its effective width plain: " se = " se " mm"; the line ends.
 void casetitle(frame::surface& target, const char* title, const std::string& se);
