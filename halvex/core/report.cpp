@@ -90,26 +90,6 @@ std::string lowercase(std::string s) {
 
 }  // namespace
 
-std::string reportdesignation(const profiles::stiffprofile& pr) {
-  namespace pt = profiles::proftypes;
-  const char* prefix = nullptr;
-  switch (pr.proftype) {
-    case pt::ltable:
-    case pt::lbuiltup: prefix = "  L "; break;
-    case pt::ttable:
-    case pt::tbuiltup: prefix = "  T "; break;
-    case pt::fbtable:
-    case pt::fbbuiltup: prefix = "  Fb "; break;
-    case pt::hp: prefix = "  HP "; break;
-    case pt::rhs: prefix = "  RHS "; break;
-    case pt::u: prefix = "  U "; break;
-    case pt::ibuiltup: prefix = "  I "; break;
-    default: return "  ";
-  }
-  return prefix +
-         profiles::designationdimensions(profiles::profilevariant::halvex, pr.proftype, pr);
-}
-
 void printreport(state& s, frame::surface& p, const reportstamp& when) {
   frame::printlayout& pl = s.pl;
   const panelchecks::panelinput& in = s.pc.input;

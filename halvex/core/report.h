@@ -19,6 +19,7 @@
 
 #include "frame/core/surface.h"
 #include "halvex/core/state.h"
+#include "profiles/core/reportblocks.h"
 
 namespace halvex {
 
@@ -33,7 +34,7 @@ struct reportstamp {
 
 // The stiffener's designation as the report prints it after "Stiffener:",
 // two leading blanks included ("  L 200x90x9.0x12.0").
-std::string reportdesignation(const profiles::stiffprofile& profile);
+using profiles::reportdesignation;
 
 // Draws the whole report on `page` (the print job's page of one copy);
 // begins with the report page set-up. Leaves printlayout::curline at the
