@@ -76,7 +76,7 @@ TEST_P(Damaged, NamesTheFileAndTheValue) {
   try {
     frame::readcasefields<record>(GetParam().content, "/d/r.case", record{}, fields);
     FAIL();
-  } catch (const frame::casereaderror& e) {
+  } catch (const frame::casefileerror& e) {
     EXPECT_EQ(std::string(e.what()), GetParam().message);
     EXPECT_EQ(e.path(), "/d/r.case");
   }
@@ -85,15 +85,20 @@ TEST_P(Damaged, NamesTheFileAndTheValue) {
 INSTANTIATE_TEST_SUITE_P(
     Files, Damaged,
     ::testing::Values(
-        bad{"\"n\"\r\n1\r\n2\r\n", "can't read file - /d/r.case\nvalue 4 (x): r.case, line 4, column 1: the file ends before this number"},
+        bad{"\"n\"\r\n1\r\n2\r\n",
+            "can't read file - /d/r.case\nvalue 4 of 4 (x): r.case, line 4, column 1: the file ends before this "
+            "number"},
         bad{"\"n\"\r\n32768\r\n2\r\n3\r\n",
-            "can't read file - /d/r.case\nvalue 2 (row): r.case, line 2, column 1: whole number out of range: \"32768\""},
+            "can't read file - /d/r.case\nvalue 2 of 4 (row): r.case, line 2, column 1: whole number out of range: "
+            "\"32768\""},
         bad{"\"n\"\r\n1\r\n2147483647.5\r\n3\r\n",
-            "can't read file - /d/r.case\nvalue 3 (big): r.case, line 3: whole number out of range: \"2147483647.5\""},
+            "can't read file - /d/r.case\nvalue 3 of 4 (big): r.case, line 3, column 1: whole number out of range: "
+            "\"2147483647.5\""},
         bad{"\"n\"\r\n1\r\n2\r\n1e39\r\n",
-            "can't read file - /d/r.case\nvalue 4 (x): r.case, line 4, column 1: number too large for its field: \"1E+39\""},
+            "can't read file - /d/r.case\nvalue 4 of 4 (x): r.case, line 4, column 1: number too large for its "
+            "field: \"1E+39\""},
         bad{"\"n\"\r\n1\r\n2\r\n3\r\n4\r\n",
-            "can't read file - /d/r.case\nvalue 5 (one value too many): r.case, line 5: more than 4 values; this is no "
-            "case file of this program"}));
+            "can't read file - /d/r.case\nmore than 4 values (line 5 holds more); this is no case file of this "
+            "program"}));
 
 }  // namespace

@@ -45,12 +45,8 @@ void writeinput(state& s, const std::string& path) {
 
 void readinput(state& s, const std::string& path) {
   plateinput in = frame::readcasefields<plateinput>(frame::readfile(path), path, s.in, fields);
-  if (in.platemat < 0 || in.platemat > s.matpl.last) {
-    throw frame::casereaderror(
-        path, 3, fields[2].name,
-        "row " + std::to_string(in.platemat) + " of the material table " + frame::platetablefile +
-            (s.matpl.last < 0 ? ", which holds no rows" : " does not exist"));
-  }
+  frame::casereader(std::string(), path, casevalues)
+      .checkmaterial(3, fields[2].name, frame::platetablefile, in.platemat, s.matpl);
   s.in = in;
   s.app.curfile = path;
 }

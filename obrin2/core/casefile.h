@@ -32,7 +32,7 @@ void writeinput(state& s, const std::string& path);
 // values, each fitting its field (16-bit and 32-bit whole numbers, single
 // precision), the material row one of the table's rows. Then `path` is the
 // current file. Raises frame::fileerror (notfound: no such file) or
-// frame::casereaderror, naming the file and the value; the case and the
+// frame::casefileerror, naming the file and the value; the case and the
 // current file are then unchanged. The caller recalculates and shows the
 // case.
 void readinput(state& s, const std::string& path);

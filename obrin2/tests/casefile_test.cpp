@@ -194,19 +194,17 @@ struct badfile {
 };
 
 const badfile badfiles[] = {
-    {"short.ob2", "\nvalue 11 (Sigx): short.ob2, line 11, column 1: the file ends before this number"},
-    {"longl.ob2", "\nvalue 8 (l): longl.ob2, line 8, column 1: whole number out of range: \"40000\""},
-    {"notnumber.ob2", "\nvalue 10 (t): notnumber.ob2, line 10, column 1: not a number: \"abc\""},
+    {"short.ob2", "\nvalue 11 of 11 (Sigx): short.ob2, line 11, column 1: the file ends before this number"},
+    {"longl.ob2", "\nvalue 8 of 11 (l): longl.ob2, line 8, column 1: whole number out of range: \"40000\""},
+    {"notnumber.ob2", "\nvalue 10 of 11 (t): notnumber.ob2, line 10, column 1: not a number: \"abc\""},
     {"hugemodulus.ob2",
-     "\nvalue 5 (Young's modulus): hugemodulus.ob2, line 5: whole number out of range: \"3000000000\""},
-    {"badrow.ob2",
-     "\nvalue 3 (material row): row 30 of the material table matpl.dat does not exist"},
-    {"extra.ob2",
-     "\nvalue 12 (one value too many): extra.ob2, line 12: more than 11 values; this is no case file of "
-     "this program"},
+     "\nvalue 5 of 11 (Young's modulus): hugemodulus.ob2, line 5, column 1: whole number out of range: "
+     "\"3000000000\""},
+    {"badrow.ob2", "\nvalue 3 (material row): row 30 of the material table matpl.dat does not exist"},
+    {"extra.ob2", "\nmore than 11 values (line 12 holds more); this is no case file of this program"},
     {"quotednumber.ob2",
-     "\nvalue 3 (material row): quotednumber.ob2, line 3, column 1: a text where a number was expected: "
-     "\"0\""},
+     "\nvalue 3 of 11 (material row): quotednumber.ob2, line 3, column 1: a text where a number was "
+     "expected: \"0\""},
 };
 
 class DamagedFile : public CaseFile, public ::testing::WithParamInterface<badfile> {};
@@ -220,7 +218,7 @@ TEST_P(DamagedFile, ChangesNothingAndSaysWhy) {
   try {
     readinput(s, p);
     FAIL() << "read " << p;
-  } catch (const frame::casereaderror& e) {
+  } catch (const frame::casefileerror& e) {
     EXPECT_EQ(std::string(e.what()), "can't read file - " + p + GetParam().detail);
     EXPECT_EQ(e.path(), p);
   }
