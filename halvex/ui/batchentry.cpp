@@ -7,9 +7,6 @@
 namespace halvex::ui {
 
 void halvex::opendatabase() {
-  // A value typed but not confirmed belongs to the case the batch window
-  // starts from.
-  frame::ui::takeentry(this);
   state& s = st_;
   databasehost host{s.app,     s.batch,   s.pc,    s.profile, s.props,
                     s.tables,  s.matpl,   s.matst, [this](const dbrecordresult& r) {
@@ -21,7 +18,7 @@ void halvex::opendatabase() {
                       redrawresults();
                     }};
   database d(this, std::move(host));
-  act_->execmodal(d);
+  activationsteps().execmodal(d);
 }
 
 }  // namespace halvex::ui
