@@ -318,8 +318,9 @@ void halvex::layoutframes() {
   place(fr1, f001 * w, 0, fr1w, frh);
   const double fr2w = whole(f056 * w);
   place(fr2, f042 * w, 0, fr2w, frh);
-  const double fr3h = f035 * h, fr3w = w - f003 * w;
-  place(fr3, f001 * w, 1.01 * frh, fr3w, fr3h);
+  place(fr3, f001 * w, 1.01 * frh, w - f003 * w, f035 * h);
+  // pic31 from the frame's size as placed (whole pixels).
+  const double fr3w = frame::ui::twipsx(fr3->width()), fr3h = frame::ui::twipsy(fr3->height());
   const double p31w = 0.98 * fr3w, p31h = 0.88 * fr3h;
   place(pic31, (fr3w - p31w) / 2, fr3h - p31h - (fr3w - p31w) / 2, p31w, p31h);
   // The pictures that hold the frames' controls.
