@@ -13,6 +13,9 @@ void halvex::opendatabase() {
                       // The case the batch window loaded: caption, inputs,
                       // loads and results as they stand in the records.
                       st_.stiffprof = r.profile.caption;
+                      // The case is the batch record's now, not the file's:
+                      // Save asks for a name.
+                      becomenewfile();
                       showinput();
                       redrawloads();
                       redrawresults();
