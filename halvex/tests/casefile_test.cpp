@@ -336,3 +336,25 @@ TEST_F(CaseFile, DecimalCommaLocaleWritesAndReadsPoints) {
 }
 
 }  // namespace
+
+namespace {
+
+// A case stored by an earlier version on Windows, in the Windows-1252 code
+// page: the texts read as typed there, and the next save writes UTF-8 (the
+// same case stored in UTF-8 reads the same and is written byte for byte).
+TEST_F(CaseFile, Windows1252CaseFileReadsAndSavesAsUtf8) {
+  const std::string dir = KORVEL_ENCODINGS_DIR;
+  const std::string utf8 = content(dir + "/prove_utf8.hvx");
+  for (const char* name : {"/prove_1252.hvx", "/prove_utf8.hvx"}) {
+    halvex::state s = halvextest::started();
+    readinput(s, dir + name);
+    EXPECT_EQ(s.pc.input.proj, "Prøve") << name;
+    EXPECT_EQ(s.pc.input.ident, "Bjälke 3 – Ø 20 €") << name;
+    EXPECT_EQ(halvex::boxtext(s, halvex::box::iproj), "Prøve") << name;
+    const std::string saved = path("saved.hvx");
+    writeinput(s, saved);
+    EXPECT_EQ(content(saved), utf8) << name;
+  }
+}
+
+}  // namespace
