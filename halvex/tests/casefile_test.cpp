@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -355,6 +356,26 @@ TEST_F(CaseFile, Windows1252CaseFileReadsAndSavesAsUtf8) {
     writeinput(s, saved);
     EXPECT_EQ(content(saved), utf8) << name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// File > Open of a named pipe: refused at once, the case unchanged.
+TEST_F(CaseFile, NamedPipeIsRefusedWithoutBlocking) {
+  halvex::state s = halvextest::started();
+  s.pc.input.t = 17;
+  const std::string fifo = path("pipe.hvx");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  try {
+    readinput(s, fifo);
+    ADD_FAILURE() << "read a pipe";
+  } catch (const frame::fileerror& e) {
+    EXPECT_EQ(e.what_kind(), frame::fileerror::kind::unreadable);
+  }
+  EXPECT_EQ(s.pc.input.t, 17);
+  EXPECT_EQ(s.app.curfile, "New File");
 }
 
 }  // namespace
