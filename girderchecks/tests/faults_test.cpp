@@ -45,6 +45,19 @@ TEST(GirderFaults, NumericalFaultShowsWhyNotStaleRows) {
        "division by zero in girder buckling, Euler stress, girder induced"},
       {"m = 0", [](fixture& f) { f.in.stmsc = 0; }, 2,
        "division by zero in girder buckling, stresses, girder induced"},
+      // A U whose legs are no higher than its web is thick: hw' = B - tw
+      // = 0 under the crossing stiffeners' line load.
+      {"hw' = 0",
+       [](fixture& f) {
+         f.profile.proftype = profiles::proftypes::u;
+         f.profile.h = 400;
+         f.profile.b = 12;
+         f.profile.tw = 12;
+         f.profile.tf = 10;
+         f.profile.r = 0;
+         f.profileprops();
+       },
+       2, "division by zero in girder buckling, line load of the crossing stiffeners"},
       {"St = 0", [](fixture& f) { f.in.lt = 0; }, 2,
        "division by zero in girder buckling, torsional buckling"},
       // fys = 0: lambdaT = 0, SigT = fys = 0, the column slenderness
@@ -167,6 +180,20 @@ TEST(GirderFaults, NotPositiveEffectiveWidthIsAResultLine) {
   f.run();
   EXPECT_DOUBLE_EQ(f.in.stksc, 0.6);
   EXPECT_DOUBLE_EQ(f.in.stmsc, 16);
+}
+
+TEST(GirderFaults, ZeroSpanGivesNoGirderInducedFlange) {
+  // S = 0: w = 0 / sqrt(4 + 0) = 0 on both sides, seg = 0: the line says
+  // the flange is not positive instead of dividing by the span.
+  fixture f = girdertest::tgirder();
+  f.in.lg = 0;
+  EXPECT_TRUE(f.run().complete());
+  EXPECT_TRUE(f.r.segnotpositive);
+  const auto texts = blocktexts(f.r);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[1],
+            " Effective plate width se = 0.0 mm is not positive (girder induced failure) - "
+            "girder calculation not made ");
 }
 
 TEST(GirderFaults, UnknownProfileTypeIsReported) {
