@@ -78,6 +78,9 @@ class freelistwriter {
   void number(double v);
   void number(std::int16_t v);
   void number(int v);
+  // A single-precision number without the zero before the point (.6, -.5),
+  // the form of the plate calculators' case files.
+  void shortnumber(float v);
   const std::string& content() const { return out_; }
 
  private:
