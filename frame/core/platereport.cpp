@@ -17,11 +17,6 @@ void platereportpage::setup() {
   h_ = p_.textheight("P");
 }
 
-void platereportpage::at(double x, double line, std::string_view text) {
-  p_.moveto(x, line);
-  p_.print(text, true);
-}
-
 void platereportpage::endingat(double x, double line, std::string_view text) {
   at(x - p_.textwidth(text), line, text);
 }
@@ -31,48 +26,28 @@ void platereportpage::centred(double a, double b, double line, std::string_view 
 }
 
 void platereportpage::titleblock(calculator c) {
-  const calculatorinfo& info = calculatordata(c);
-  const double width = pl_.pagecols - 1.5 * lm();
-  p_.boxrel(lm(), 2, width, 8);
-  p_.setfontsize(20);
-  p_.setfontbold(true);
-  centred(lm(), lm() + width, 3, info.spacedtitle);
-  p_.setfontsize(pl_.fontsize + 1);
-  p_.setfontbold(false);
-  centred(lm(), lm() + width, 5, versiontext);
-  centred(lm(), lm() + width, 6, info.description);
-  centred(lm(), lm() + width, 7, ruletext);
-  p_.setdrawwidth(pl_.drawwidth);
+  printtitleblock(p_, pl_, c, titleplace{2, 10, 3, 5});
   p_.setfontsize(pl_.fontsize - 1);
 }
 
 void platereportpage::jobdata(const std::string& proj, const std::string& ident,
-                              const std::string& curfile, const platereportstamp& when) {
+                              const std::string& curfile, const reportstamp& when) {
   const double xv = lm() + p_.textwidth("Identification:") + 2;
-  const double xd1 = right() - p_.textwidth("Date:   " + when.date);
-  const double xd2 = right() - p_.textwidth(when.date);
+  const stampcolumns stamp = measurestamp(p_, right(), when, stampstyle::rightedge);
   at(lm(), 12, "Project: ");
   at(xv, 12, proj);
-  at(xd1, 12, "Date:   ");
-  at(xd2, 12, when.date);
+  printdate(p_, stamp, 12, when);
   at(lm(), 13, "Identification:");
   at(xv, 13, ident);
-  at(xd1, 13, "Time:");
-  at(xd2, 13, std::to_string(when.hour) + ":" + std::to_string(when.minute));
+  printtime(p_, stamp, 13, when);
   at(lm(), 14, "Filename:");
   at(xv, 14, lowercasename(curfile));
 }
 
 void platereportpage::heading(double line, const char* text) {
   p_.setfontsize(pl_.fontsize + 1);
-  p_.setfontbold(true);
-  p_.setfontunderline(true);
-  p_.setfontitalic(true);
-  at(lm(), line, text);
+  printheading(p_, lm(), line, text);
   p_.setfontsize(pl_.fontsize);
-  p_.setfontbold(false);
-  p_.setfontunderline(false);
-  p_.setfontitalic(false);
 }
 
 void platereportpage::rowcolumns(double symbolgap) {
@@ -88,10 +63,10 @@ void platereportpage::row(double line, std::string_view label, std::string_view 
     at(xs_, line, symbol);
     at(xe_, line, "=");
   }
-  endingat(xv_, line, value);
-  if (!unit.empty()) {
-    p_.print("  ", true);
-    p_.print(unit, true);
+  if (unit.empty()) {
+    printending(p_, xv_, line, value);
+  } else {
+    printvalue(p_, xv_, line, value, unit, 2);
   }
 }
 

@@ -35,6 +35,7 @@
 
 #include "frame/core/calculators.h"
 #include "frame/core/printlayout.h"
+#include "frame/core/reportpage.h"
 #include "frame/core/surface.h"
 
 namespace frame {
@@ -63,22 +64,11 @@ inline labelback verdict(double uf, double limit) {
   return uf > limit ? labelback::red : labelback::white;
 }
 
-// The caption of a usage factor that has no value because its check is not
-// passed (a permissible value that is not positive).
-inline constexpr const char* notpassedcaption = "not passed";
 // What the report prints for results of a calculation that stopped.
 inline constexpr const char* notcalculatedtext = "not calculated";
 
 // ---------------------------------------------------------------------------
 // The report page
-
-// When the report is printed: the date in the system's short form, and the
-// time, printed as hour ":" minute without leading zeros (9:05 prints 9:5).
-struct platereportstamp {
-  std::string date;
-  int hour = 0;
-  int minute = 0;
-};
 
 std::string lowercasename(std::string s);
 
@@ -94,7 +84,7 @@ class platereportpage {
   void titleblock(calculator c);
   // Lines 12 to 14 at 10 pt.
   void jobdata(const std::string& proj, const std::string& ident, const std::string& curfile,
-               const platereportstamp& when);
+               const reportstamp& when);
   // A heading at lm in 12 pt bold, italic and underlined; then 11 pt plain.
   void heading(double line, const char* text);
   // The row columns, measured in the font in force: the symbol column
@@ -102,11 +92,13 @@ class platereportpage {
   // value edge 17 further, rounded to a whole column.
   void rowcolumns(double symbolgap);
   // A row: label at lm, symbol and "=" (when there is a symbol), the value
-  // ending at the value edge, two blanks and the unit (when there is one).
+  // ending at the value edge and, when there is a unit, two blanks and the
+  // unit in the same print.
   void row(double line, std::string_view label, std::string_view symbol, std::string_view value,
            std::string_view unit = {});
 
-  void at(double x, double line, std::string_view text);
+  void at(double x, double line, std::string_view text) { printat(p_, x, line, text); }
+  // Ending exactly at x (not rounded to a whole column).
   void endingat(double x, double line, std::string_view text);
   // Centred between columns a and b.
   void centred(double a, double b, double line, std::string_view text);
@@ -121,7 +113,7 @@ class platereportpage {
   void sketch(int line, const std::function<void(surface&, double, double)>& draw);
 
   double lm() const { return pl_.leftmargin; }
-  double right() const { return pl_.pagecols - 0.5 * pl_.leftmargin; }
+  double right() const { return pageright(pl_); }
   double symbolx() const { return xs_; }
   double equalsx() const { return xe_; }
   double valuex() const { return xv_; }

@@ -5,6 +5,7 @@
 
 #include "frame/core/numerics.h"
 #include "frame/core/numfmt.h"
+#include "frame/core/resultrow.h"
 
 namespace obrin1 {
 
@@ -189,7 +190,7 @@ frame::labelgrid<outlabelcount> outputlabels(const state& s) {
   set(outlabel::opllavm, fmt(r.lavm, "#0.0"));
   set(outlabel::opllasigcr, fmt(r.pallow, "#0.000"));
   if (r.latnotpassed) {
-    set(outlabel::opllauf, frame::notpassedcaption, labelback::red);
+    set(outlabel::opllauf, frame::notpassedtext, labelback::red);
   } else {
     set(outlabel::opllauf, fmt(r.uflat, "#0.00"), frame::verdict(r.uflat, limit));
   }

@@ -10,9 +10,9 @@
 // number, halves to even.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 
+#include "frame/core/casereader.h"
 #include "obrin1/core/plate.h"
 
 namespace obrin1 {
@@ -20,23 +20,9 @@ namespace obrin1 {
 inline constexpr int casevalues = 16;
 inline constexpr const char* caseextension = "ob1";
 inline constexpr const char* cantsavefile = "can't save file - ";
-inline constexpr const char* cantreadfile = "can't read file - ";
 
 // The file's text for a case.
 std::string casefiletext(const plateinput& in);
-
-// A case file that cannot be taken over; the message names the file and
-// the value that is wrong.
-class casefileerror : public std::runtime_error {
- public:
-  casefileerror(std::string path, std::string reason);
-  const std::string& path() const { return path_; }
-  const std::string& reason() const { return reason_; }
-
- private:
-  std::string path_;
-  std::string reason_;
-};
 
 // Writes the case through a temporary file and a rename (an existing file
 // is replaced only by a complete one); then `path` is the current file.
@@ -48,7 +34,8 @@ void writeinput(state& s, const std::string& path);
 // values, a text where a text is due, every number a number that fits its
 // field, the material row one of the table's rows. Then `path` is the
 // current file; nothing is recomputed (the caller runs calcplate).
-// Raises frame::fileerror (notfound: no such file) or casefileerror; the
+// Raises frame::fileerror (notfound: no such file) or frame::casefileerror
+// (naming the file and the value); the
 // case and the current file are then unchanged.
 void readinput(state& s, const std::string& path);
 

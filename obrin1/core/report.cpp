@@ -2,6 +2,7 @@
 
 #include "frame/core/numerics.h"
 #include "frame/core/numfmt.h"
+#include "frame/core/resultrow.h"
 #include "obrin1/core/calcplate.h"
 #include "obrin1/core/sketch.h"
 
@@ -15,7 +16,7 @@ std::string materialname(const frame::mattable& t, int row) {
 
 }  // namespace
 
-void printreport(state& s, frame::surface& p, const frame::platereportstamp& when) {
+void printreport(state& s, frame::surface& p, const frame::reportstamp& when) {
   using frame::fmt;
   const plateinput& in = s.in;
   const plateresults& r = s.res;
@@ -105,7 +106,7 @@ void printreport(state& s, frame::surface& p, const frame::platereportstamp& whe
       // column's rule, it stays inside its column.
       if (r.latnotpassed) {
         p.setfontsize(s.pl.fontsize - 3);
-        g.endingat(x8 - 1, h + 4, frame::notpassedcaption);
+        g.endingat(x8 - 1, h + 4, frame::notpassedtext);
         p.setfontsize(s.pl.fontsize - 1);
       } else {
         g.endingat(x8 - 3, h + 4, fmt(r.uflat, "#0.00"));

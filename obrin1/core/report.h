@@ -26,6 +26,6 @@ inline constexpr int firstinputline = 33;
 
 // Draws the whole report on `page`; sets the page up itself and changes
 // nothing but the page record and the surface.
-void printreport(state& s, frame::surface& page, const frame::platereportstamp& when);
+void printreport(state& s, frame::surface& page, const frame::reportstamp& when);
 
 }  // namespace obrin1

@@ -152,9 +152,9 @@ TEST_F(CaseFile, ADamagedFileChangesNothingAndSaysWhy) {
       {"a stress beyond single precision", with(10, "1E+40"),
        "value 11 of 16 (Sigx1): bad.ob1, line 11, column 1: number too large for its field: \"1E+40\""},
       {"material row outside the table", with(2, "25"),
-       "value 3 of 16 (material row): row 25 of the material table matpl.dat does not exist"},
+       "value 3 (material row): row 25 of the material table matpl.dat does not exist"},
       {"material row negative", with(2, "-1"),
-       "value 3 of 16 (material row): row -1 of the material table matpl.dat does not exist"},
+       "value 3 (material row): row -1 of the material table matpl.dat does not exist"},
       {"more than 16 values", seventeen, "more than 16 values (line 17 holds more)"},
       {"empty file", {}, "value 1 of 16 (project)"},
   };
@@ -169,7 +169,7 @@ TEST_F(CaseFile, ADamagedFileChangesNothingAndSaysWhy) {
     try {
       readinput(s, p);
       ADD_FAILURE() << "read without a failure";
-    } catch (const casefileerror& e) {
+    } catch (const frame::casefileerror& e) {
       const std::string m = e.what();
       EXPECT_EQ(m.rfind(std::string("can't read file - ") + p + "\n", 0), 0u) << m;
       EXPECT_NE(e.reason().find(c.reason), std::string::npos) << e.reason();

@@ -38,7 +38,7 @@ state started() {
   return s;
 }
 
-const frame::platereportstamp when{"31.12.2026", 9, 5};
+const frame::reportstamp when{"31.12.2026", 9, 5};
 
 struct printed {
   frame::recordingsurface page{pagewidth, pageheight};
@@ -205,10 +205,7 @@ TEST(Report, InputRowsRightAlignedAtTheValueColumn) {
       want.push_back("=");
     }
     want.push_back(r.value);
-    if (*r.unit) {
-      want.push_back("  ");
-      want.push_back(r.unit);
-    }
+    if (*r.unit) want.push_back(std::string("  ") + r.unit);
     EXPECT_EQ(got, want);
     const auto line = ontheline(out.report, r.line);
     for (const auto* op : line) {
@@ -296,7 +293,7 @@ TEST(Report, LimitStateChoosesTheRows) {
   print(s, out);
   // ULS: lambda 1.90 >= 1: 225/sqrt(2)/1.8958 = 83.9, UF 112.69/83.92 = 1.34.
   EXPECT_NE(text(out.report, "ULS"), nullptr);
-  EXPECT_NE(text(out.report, "Post buckling"), nullptr);
+  EXPECT_NE(text(out.report, "  Post buckling"), nullptr);
   EXPECT_NE(text(out.report, "ULS ch 3.3.4"), nullptr);
   EXPECT_NE(text(out.report, "83.9"), nullptr);
   EXPECT_NE(text(out.report, "1.34"), nullptr);
