@@ -23,6 +23,10 @@ double casereader::number(const char* field) {
   return read(field, [this] { return r_.number(); });
 }
 
+std::optional<double> casereader::optionalnumber(const char* field) {
+  return read(field, [this] { return r_.optionalnumber(); });
+}
+
 void casereader::end() {
   if (r_.eof()) return;
   fail("more than " + std::to_string(values_) + " values (line " + std::to_string(r_.line()) +

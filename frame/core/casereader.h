@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -39,6 +40,8 @@ class casereader {
   std::int16_t integer(const char* field);
   float single(const char* field);
   double number(const char* field);
+  // A number field that may hold no value (an empty line).
+  std::optional<double> optionalnumber(const char* field);
 
   // Refuses a file that holds more values than a case file of the program.
   void end();

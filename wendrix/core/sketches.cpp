@@ -95,6 +95,8 @@ void drawgeometry(frame::surface& s, double x0, double y0) {
   s.print("St", true);
 }
 
+sketchloads loadsof(const girderchecks::girderinput& in) { return {in.sigx1, in.sigx2, in.sigy1, in.p}; }
+
 std::int16_t roundedsigy(double sigy1) {
   if (std::isnan(sigy1)) return 0;
   const double r = num::roundeven(sigy1);

@@ -23,6 +23,7 @@
 #include <cstdint>
 
 #include "frame/core/surface.h"
+#include "girderchecks/core/girdercase.h"
 
 namespace wendrix {
 
@@ -43,6 +44,9 @@ struct sketchloads {
 };
 
 void drawstresses(frame::surface& s, double x0, double y0, const sketchloads& loads);
+
+// The loads of a girder case.
+sketchloads loadsof(const girderchecks::girderinput& in);
 
 // The whole-number copy of Sigy that sets the right-hand end of the Sigy
 // diagram: nearest whole number, halves to even, held in 16 bits. A stress
