@@ -183,13 +183,6 @@ void freelistwriter::number(double v) {
   if (!std::isfinite(v)) throw std::invalid_argument("a value that is not a number cannot be saved");
   out_ += filenumber(v) + "\r\n";
 }
-void freelistwriter::shortnumber(float v) {
-  if (!std::isfinite(v)) throw std::invalid_argument("a value that is not a number cannot be saved");
-  std::string t = filenumber(v);
-  const std::size_t zero = t[0] == '-' ? 1 : 0;
-  if (t.size() > zero + 1 && t[zero] == '0' && t[zero + 1] == '.') t.erase(zero, 1);
-  out_ += t + "\r\n";
-}
 void freelistwriter::number(std::int16_t v) { out_ += filenumber(v) + "\r\n"; }
 void freelistwriter::number(int v) { out_ += filenumber(v) + "\r\n"; }
 void freelistwriter::optionalnumber(const std::optional<double>& v) {

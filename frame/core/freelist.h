@@ -85,9 +85,6 @@ class freelistwriter {
   void number(double v);
   void number(std::int16_t v);
   void number(int v);
-  // A single-precision number without the zero before the point (.6, -.5),
-  // the form of the plate calculators' case files.
-  void shortnumber(float v);
   // A number field that may hold no value: no value is an empty line.
   void optionalnumber(const std::optional<double>& v);
   const std::string& content() const { return out_; }
