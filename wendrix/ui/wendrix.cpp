@@ -14,6 +14,7 @@
 #include "frame/core/numerics.h"
 #include "frame/ui/application.h"
 #include "frame/ui/inputbox.h"
+#include "frame/ui/materiallist.h"
 #include "frame/ui/picturebox.h"
 #include "frame/ui/printing.h"
 #include "frame/ui/twips.h"
@@ -170,7 +171,6 @@ void wendrix::buildgeneral() {
   boxes_[static_cast<std::size_t>(box::ifyks)] = numberbox(fr12, "ifyks", 4200, 700, 750);
   addlabel(fr12, "Label8", "E =", 120, 1145, 700, 225);
   boxes_[static_cast<std::size_t>(box::ie)] = numberbox(fr12, "ie", 900, 1100, 1100);
-  for (QComboBox* c : {cbofykp, cbofyks}) c->installEventFilter(this);
 
   addlabel(pic1, "Label9", "Profile: ", 60, 3250, 900, 225);
   stiffprof = addlabel(pic1, "stiffprof", "", 960, 3250, 4850, 225);
@@ -270,8 +270,26 @@ void wendrix::connectboxes() {
   for (QRadioButton* o : {optcontyes, optcontno, optsnipedyes, optsnipedno}) {
     connect(o, &QRadioButton::clicked, this, [this, o] { option(o); });
   }
-  connect(cbofykp, &QComboBox::activated, this, [this](int row) { materialclicked(false, row); });
-  connect(cbofyks, &QComboBox::activated, this, [this](int row) { materialclicked(true, row); });
+  // The material lists: Enter moves on to the girder list and to E; a pick
+  // recalculates, which looks the yield stress of a table row up.
+  girderchecks::girderinput& in = st_.girder;
+  frame::ui::materiallist::binding plate;
+  plate.list = cbofykp;
+  plate.yieldbox = input(box::ifykp);
+  plate.table = &st_.matpl;
+  plate.row = &in.platemat;
+  plate.yield = [this] { return st_.girder.fyp; };
+  plate.picked = [this] { calcall(); };
+  plate.next = cbofyks;
+  platelist_ = new frame::ui::materiallist(plate, this);
+  frame::ui::materiallist::binding girder = plate;
+  girder.list = cbofyks;
+  girder.yieldbox = input(box::ifyks);
+  girder.table = &st_.matst;
+  girder.row = &in.stiffmat;
+  girder.yield = [this] { return st_.girder.fys; };
+  girder.next = input(box::ie);
+  girderlist_ = new frame::ui::materiallist(girder, this);
   // The tab order follows the chain of Enter.
   const char* chain[] = {"ia1",    "ia2",   "ib",      "ib1",     "ibst",   "it",     "istas",
                          "isigx1", "isigx2", "isigy1", "ip1",     "iproj",  "iident", "iufb",
@@ -315,69 +333,23 @@ void wendrix::loadtables() {
   for (const std::string& m : readtables(st_)) frame::ui::warn(this, m);
   followcase(st_);
   showprofilecaption();
-  fillmaterials();
-  girderyieldbox();
+  for (frame::ui::materiallist* m : {platelist_, girderlist_}) {
+    m->fill();
+    m->showstate();
+  }
   calcall();
-}
-
-void wendrix::girderyieldbox() {
-  // The girder yield box follows the girder material of the case, as the
-  // echo makes the plate box follow the plate material.
-  frame::ui::inputbox* fys = input(box::ifyks);
-  fys->setEnabled(girderuser(st_));
-  QFont f = fys->font();
-  f.setBold(girderuser(st_));
-  fys->setFont(f);
-}
-
-void wendrix::fillmaterials() {
-  const auto fill = [](QComboBox* c, const frame::mattable& t, int row) {
-    const QSignalBlocker block(c);
-    c->clear();
-    for (int i = 0; i <= t.last; ++i) c->addItem(qs(t.names[static_cast<std::size_t>(i)]));
-    c->setCurrentIndex(row >= 0 && row <= t.last ? row : -1);
-  };
-  fill(cbofykp, st_.matpl, st_.girder.platemat);
-  fill(cbofyks, st_.matst, st_.girder.stiffmat);
 }
 
 void wendrix::afteropen(int) {
   redrawloads();
   followcase(st_);
   calcall();
-  fillmaterials();
-  girderyieldbox();
-}
-
-void wendrix::materialclicked(bool girder, int row) {
-  if (!takependingentry()) return;
-  girderchecks::girderinput& in = st_.girder;
-  const frame::mattable& table = girder ? st_.matst : st_.matpl;
-  frame::ui::inputbox* yield = input(girder ? box::ifyks : box::ifykp);
-  if (!num::fitsi16(row)) return;
-  (girder ? in.stiffmat : in.platemat) = static_cast<std::int16_t>(row);
-  if (row == table.last) {
-    yield->setEnabled(true);
-    QFont f = yield->font();
-    f.setBold(true);
-    yield->setFont(f);
-  } else {
-    yield->setEnabled(false);
-    yield->setvalue(frame::fmt(girder ? in.fys : in.fyp, "0"));
+  // Both yield boxes follow the case's materials: enabled and bold for the
+  // user row only.
+  for (frame::ui::materiallist* m : {platelist_, girderlist_}) {
+    m->showrow();
+    m->showstate();
   }
-  calcall();
-}
-
-bool wendrix::eventFilter(QObject* watched, QEvent* event) {
-  if ((watched == cbofykp || watched == cbofyks) && event->type() == QEvent::KeyPress) {
-    const auto* k = static_cast<QKeyEvent*>(event);
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-      QWidget* next = watched == cbofykp ? static_cast<QWidget*>(cbofyks) : input(box::ie);
-      next->setFocus(Qt::TabFocusReason);
-      return true;
-    }
-  }
-  return calculatorwindow::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------- recalculation and echo

@@ -31,6 +31,7 @@ class QRadioButton;
 
 namespace frame::ui {
 class inputbox;
+class materiallist;
 class picturebox;
 class tabcontrol;
 }  // namespace frame::ui
@@ -77,9 +78,6 @@ class wendrix : public frame::ui::calculatorwindow {
   frame::ui::tabcontrol* sstabcont = nullptr;
   QMenu* mnustiff = nullptr;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void describeself();
   void buildmenus();
@@ -90,15 +88,14 @@ class wendrix : public frame::ui::calculatorwindow {
   void layoutframes();
   void loadtables();
   void afteropen(int recentk);
-  void fillmaterials();
-  void girderyieldbox();
-  void materialclicked(bool girder, int row);
   void boxroad(box b, road r);
   void option(QRadioButton* button);
   void tabclicked(int index);
   QWidget* control(const std::string& name) const;
 
   state st_;
+  frame::ui::materiallist* platelist_ = nullptr;
+  frame::ui::materiallist* girderlist_ = nullptr;
   std::array<frame::ui::inputbox*, boxcount> boxes_{};
   bool calculating_ = false;
 };

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QPrinter>
 #include <QTest>
 
+#include "frame/core/calculators.h"
+#include "frame/core/helpindex.h"
 #include "frame/ui/printing.h"
 #include "wendrix/core/casefile.h"
 #include "wendrixtest.h"
@@ -114,6 +117,50 @@ TEST(WendrixFiles, PrintTheNewCaseToAPdfFile) {
 TEST(WendrixFiles, TheRecentListIsWendrixS) {
   wendrixtest::window t;
   EXPECT_EQ(t->describedas().settingsname, "wendrixS");
+}
+
+}  // namespace
+
+namespace {
+
+// A recent pick takes the same road as Open: the girder yield box follows
+// the case's girder material.
+TEST(WendrixFiles, RecentPickSetsTheGirderYieldBox) {
+  wendrixtest::window t;
+  wendrix::state& s = t->records();
+  const std::string p = t.path("user.wx");
+  s.girder.stiffmat = s.matst.last;
+  s.girder.fys = 310;
+  wendrix::writeinput(s, p);
+  wendrixtest::window u;
+  u.answers.push_back(p);
+  u->fileopen();  // now entry 1 of u's list
+  s.girder.stiffmat = 1;
+  const std::string q = t.path("table.wx");
+  wendrix::writeinput(s, q);
+  u.answers.push_back(q);
+  u->fileopen();  // q is entry 1, p entry 2
+  EXPECT_FALSE(u.box(box::ifyks)->isEnabled());
+  u->openrecent(2, p);
+  EXPECT_EQ(u->records().app.curfile, p);
+  EXPECT_TRUE(u.box(box::ifyks)->isEnabled());
+  EXPECT_TRUE(u.box(box::ifyks)->font().bold());
+  EXPECT_EQ(u.box(box::ifyks)->text(), "310");
+}
+
+// The help pages lie beside the program, the contents page first.
+TEST(WendrixHelp, PagesBesideTheProgram) {
+  const std::string folder = frame::helpfolder(QCoreApplication::applicationDirPath().toStdString(),
+                                               frame::calculator::wendrix);
+  const std::vector<frame::helppage> pages = frame::readhelpfolder(folder);
+  ASSERT_EQ(pages.size(), 6u);
+  EXPECT_EQ(pages[0].file, "index.html");
+  EXPECT_EQ(pages[0].title, "Wendrix Help - Contents");
+  QStringList files;
+  for (const auto& p : pages) files << QString::fromStdString(p.file);
+  EXPECT_EQ(files, (QStringList{"index.html", "checks.html", "inputs.html", "results.html", "window.html",
+                                "files.html"}));
+  EXPECT_FALSE(frame::searchhelp(pages, "empty line").empty());
 }
 
 }  // namespace
