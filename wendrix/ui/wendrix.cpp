@@ -54,12 +54,6 @@ frame::fontspec resultfont() {
   return f;
 }
 
-frame::ui::inputbox* numberbox(QWidget* parent, const char* name, double left, double top, double width) {
-  auto* b = frame::ui::addinputbox(parent, name, left, top, width, 300);
-  b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  return b;
-}
-
 }  // namespace
 
 wendrix::wendrix(std::unique_ptr<frame::settingsstore> recentstore)
@@ -158,19 +152,19 @@ void wendrix::buildgeneral() {
   addlabel(pic1, "Label2", "Identification:", 60, 600, 2400, 225);
   boxes_[static_cast<std::size_t>(box::iident)] = frame::ui::addinputbox(pic1, "iident", 60, 825, 5750, 300);
   addlabel(pic1, "Label3", "Basic usage factor =", 60, 1275, 2000, 225);
-  boxes_[static_cast<std::size_t>(box::iufb)] = numberbox(pic1, "iufb", 2100, 1230, 750);
+  boxes_[static_cast<std::size_t>(box::iufb)] = frame::ui::addnumberbox(pic1, "iufb", 2100, 1230, 750);
 
   fr12 = frame::ui::addframe(pic1, "fr12", "Material (MPa)", 60, 1620, 5750, 1500);
   addlabel(fr12, "Label4", "Plate:", 120, 345, 800, 225);
   cbofykp = frame::ui::addcombo(fr12, "cbofykp", 900, 300, 2400, 315);
   addlabel(fr12, "Label5", "SigFp:", 3450, 345, 700, 225);
-  boxes_[static_cast<std::size_t>(box::ifykp)] = numberbox(fr12, "ifykp", 4200, 300, 750);
+  boxes_[static_cast<std::size_t>(box::ifykp)] = frame::ui::addnumberbox(fr12, "ifykp", 4200, 300, 750);
   addlabel(fr12, "Label6", "Girder:", 120, 745, 800, 225);
   cbofyks = frame::ui::addcombo(fr12, "cbofyks", 900, 700, 2400, 315);
   addlabel(fr12, "Label7", "SigFg:", 3450, 745, 700, 225);
-  boxes_[static_cast<std::size_t>(box::ifyks)] = numberbox(fr12, "ifyks", 4200, 700, 750);
+  boxes_[static_cast<std::size_t>(box::ifyks)] = frame::ui::addnumberbox(fr12, "ifyks", 4200, 700, 750);
   addlabel(fr12, "Label8", "E =", 120, 1145, 700, 225);
-  boxes_[static_cast<std::size_t>(box::ie)] = numberbox(fr12, "ie", 900, 1100, 1100);
+  boxes_[static_cast<std::size_t>(box::ie)] = frame::ui::addnumberbox(fr12, "ie", 900, 1100, 1100);
 
   addlabel(pic1, "Label9", "Profile: ", 60, 3250, 900, 225);
   stiffprof = addlabel(pic1, "stiffprof", "", 960, 3250, 4850, 225);
@@ -188,10 +182,10 @@ void wendrix::buildgeneral() {
   addlabel(cont, "Label12", "Girder induced", 3900, 1200, 1500, 225);
   addlabel(cont, "Label13", "Buckling length: ", 120, 1560, 2450, 225);
   addlabel(cont, "Label14", "Moment factor - Field moment: ", 120, 1980, 2450, 225);
-  boxes_[static_cast<std::size_t>(box::istkpc)] = numberbox(cont, "istkpc", 2625, 1515, 900);
-  boxes_[static_cast<std::size_t>(box::istksc)] = numberbox(cont, "istksc", 3900, 1515, 900);
-  boxes_[static_cast<std::size_t>(box::istmpc)] = numberbox(cont, "istmpc", 2625, 1935, 900);
-  boxes_[static_cast<std::size_t>(box::istmsc)] = numberbox(cont, "istmsc", 3900, 1935, 900);
+  boxes_[static_cast<std::size_t>(box::istkpc)] = frame::ui::addnumberbox(cont, "istkpc", 2625, 1515, 900);
+  boxes_[static_cast<std::size_t>(box::istksc)] = frame::ui::addnumberbox(cont, "istksc", 3900, 1515, 900);
+  boxes_[static_cast<std::size_t>(box::istmpc)] = frame::ui::addnumberbox(cont, "istmpc", 2625, 1935, 900);
+  boxes_[static_cast<std::size_t>(box::istmsc)] = frame::ui::addnumberbox(cont, "istmsc", 3900, 1935, 900);
 
   QWidget* snip = sstabcont->page(1);
   addlabel(snip, "Label15", "Use recommended values for momentfactor and buckling length:", 120, 450, 5700, 225);
@@ -199,8 +193,8 @@ void wendrix::buildgeneral() {
   optsnipedno = frame::ui::addoption(snip, "optsnipedno", "No", 960, 735, 750, 285);
   addlabel(snip, "Label16", "Buckling length: ", 120, 1560, 2450, 225);
   addlabel(snip, "Label17", "Moment factor - Field moment: ", 120, 1980, 2450, 225);
-  boxes_[static_cast<std::size_t>(box::istks)] = numberbox(snip, "istks", 2625, 1515, 900);
-  boxes_[static_cast<std::size_t>(box::istms)] = numberbox(snip, "istms", 2625, 1935, 900);
+  boxes_[static_cast<std::size_t>(box::istks)] = frame::ui::addnumberbox(snip, "istks", 2625, 1515, 900);
+  boxes_[static_cast<std::size_t>(box::istms)] = frame::ui::addnumberbox(snip, "istms", 2625, 1935, 900);
   addlabel(snip, "Label18", "Recommended value:  k = 0.8; m = 8", 120, 2430, 4500, 225);
   // As designed: recommended factors on both tabs, their boxes disabled
   // (the echo sets the tab shown).
@@ -236,7 +230,7 @@ void wendrix::buildgeometry() {
   double top = 3420;
   for (const row& r : rows) {
     addlabel(fr21, r.label, r.caption, 120, top + 45, 2500, 225);
-    boxes_[static_cast<std::size_t>(r.b)] = numberbox(fr21, boxname(r.b), 2700, top, 1100);
+    boxes_[static_cast<std::size_t>(r.b)] = frame::ui::addnumberbox(fr21, boxname(r.b), 2700, top, 1100);
     top += 420;
   }
 }
@@ -251,13 +245,13 @@ void wendrix::buildstresses() {
   });
   const double rows = 3150, step = 420;
   addlabel(fr22, "Label30", "Sigx1=", 120, rows + 45, 700, 225);
-  boxes_[static_cast<std::size_t>(box::isigx1)] = numberbox(fr22, "isigx1", 840, rows, 900);
+  boxes_[static_cast<std::size_t>(box::isigx1)] = frame::ui::addnumberbox(fr22, "isigx1", 840, rows, 900);
   addlabel(fr22, "Label31", "Sigx2=", 1950, rows + 45, 700, 225);
-  boxes_[static_cast<std::size_t>(box::isigx2)] = numberbox(fr22, "isigx2", 2700, rows, 900);
+  boxes_[static_cast<std::size_t>(box::isigx2)] = frame::ui::addnumberbox(fr22, "isigx2", 2700, rows, 900);
   addlabel(fr22, "Label32", "Sigy=", 120, rows + step + 45, 700, 225);
-  boxes_[static_cast<std::size_t>(box::isigy1)] = numberbox(fr22, "isigy1", 840, rows + step, 900);
+  boxes_[static_cast<std::size_t>(box::isigy1)] = frame::ui::addnumberbox(fr22, "isigy1", 840, rows + step, 900);
   addlabel(fr22, "Label33", "p =", 120, rows + 2 * step + 45, 700, 225);
-  boxes_[static_cast<std::size_t>(box::ip1)] = numberbox(fr22, "ip1", 840, rows + 2 * step, 900);
+  boxes_[static_cast<std::size_t>(box::ip1)] = frame::ui::addnumberbox(fr22, "ip1", 840, rows + 2 * step, 900);
   addlabel(fr22, "Label34", "(Positive on girder side)", 1800, rows + 2 * step + 45, 2000, 225);
 }
 
