@@ -5,20 +5,16 @@
 #include "frame/core/numerics.h"
 #include "panelchecks/core/beamcolumn.h"
 #include "profiles/core/profile.h"
+#include "profiles/tests/testprofiles.h"
 
 namespace {
 
 namespace bc = panelchecks::beamcolumn;
 namespace pt = profiles::proftypes;
 
+// A profile of `type` with the given dimensions.
 profiles::stiffprofile profile(std::int16_t type, double h, double b, double tw, double tf) {
-  profiles::stiffprofile p;
-  p.proftype = type;
-  p.h = h;
-  p.b = b;
-  p.tw = tw;
-  p.tf = tf;
-  return p;
+  return profiletest::make(h, b, tw, tf, type);
 }
 
 TEST(BeamColumn, ColumnCurve) {
