@@ -22,6 +22,7 @@
 #include "obrin2/core/casefile.h"
 #include "obrin2/core/echo.h"
 #include "obrin2/core/inputs.h"
+#include "obrin2/core/report.h"
 #include "obrin2/core/sketch.h"
 
 namespace obrin2::ui {
@@ -99,7 +100,11 @@ obrin2::obrin2(std::unique_ptr<frame::settingsstore> recentstore)
   d.recalculate = [this] { calcplate(); };
   d.layout = [this] { layoutframes(); };
   d.activated = [this] { test->hide(); };
-  //WIPREPORT d.printreport
+  d.printreport = [this](frame::surface& page) {
+    frame::reportstamp when;
+    clock(when.date, when.hour, when.minute);
+    printreport(st_, page, when);
+  };
 
   describe(std::move(d), st_.app);
   addfilemenu();
@@ -280,20 +285,19 @@ void obrin2::calcplate() {
   if (calculating_) return;
   calculating_ = true;
   ::obrin2::calcplate(st_);
-  const outputlabels o = resultlabels(st_);
-  oufpm->setText(qs(o.oufpm));
-  obu->setText(qs(o.obu));
-  oslendx->setText(qs(o.oslendx));
-  ofex->setText(qs(o.ofex));
-  ofkdx->setText(qs(o.ofkdx));
-  setback(obuuf, frame::ui::qcolor(o.obuufcolour));
-  obuuf->setText(qs(o.obuuf));
-  const QColor grey = frame::ui::qcolor(nocolour);
-  for (QLabel* l : {oslendx, ofex, ofkdx}) {
-    setback(l, o.computed ? palette().color(QPalette::Base) : grey);
+  const auto g = resultlabels(st_);
+  for (const frame::outputlabel& o : g.labels) {
+    QLabel* l = findChild<QLabel*>(o.name);
+    switch (o.back) {
+      case frame::labelback::keep: setback(l, palette().color(QPalette::Base)); break;
+      case frame::labelback::white: setback(l, frame::ui::qcolor(15)); break;
+      case frame::labelback::red: setback(l, frame::ui::qcolor(12)); break;
+      case frame::labelback::notcomputed: setback(l, frame::ui::qcolor(7)); break;
+    }
+    l->setText(qs(o.caption));
   }
-  owhy->setText(qs(o.why));
-  owhy->setVisible(!o.computed);
+  owhy->setText(qs(g.why));
+  owhy->setVisible(!g.computed);
   calculating_ = false;
 }
 

@@ -7,6 +7,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPageSize>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -16,6 +19,8 @@
 #include <fstream>
 
 #include "frame/core/fileio.h"
+#include "frame/core/recordingsurface.h"
+#include "frame/ui/printing.h"
 #include "frame/core/numerics.h"
 #include "frame/tests/calculatortest.h"
 #include "frame/ui/application.h"
@@ -330,7 +335,7 @@ TEST(Failure, CheckThatCannotBeMadeIsNeverShownAsCurrent) {
   typeandleave(t->input("it"), "0");
   EXPECT_EQ(warned.last(), " 0.1 <= t ");
   for (QLabel* l : {t->oslendx, t->ofex, t->ofkdx, t->obuuf}) {
-    EXPECT_EQ(l->text(), "--") << l->objectName().toStdString();
+    EXPECT_EQ(l->text(), "") << l->objectName().toStdString();
     EXPECT_EQ(backof(l), grey) << l->objectName().toStdString();
   }
   EXPECT_EQ(t->oufpm->text(), "0.66");
@@ -341,7 +346,7 @@ TEST(Failure, CheckThatCannotBeMadeIsNeverShownAsCurrent) {
   t->opg->click();
   korveltest::settle();
   EXPECT_EQ(t->obu->text(), "ULS ch 3.3.4");
-  EXPECT_EQ(t->obuuf->text(), "--");
+  EXPECT_EQ(t->obuuf->text(), "");
   // Mended, the results come back.
   typeandleave(t->input("it"), "20");
   t->opf->click();
@@ -409,11 +414,55 @@ TEST(Files, FailedReadNamesTheFileAndTheValueAndChangesNothing) {
   EXPECT_EQ(warned.last().toStdString(), "can't find file - " + t.path("none.ob2"));
 }
 
-TEST(MainWindow, Screenshot) {
+TEST(Print, ReportOfTheCaseAsTheWindowShowsIt) {
   window t;
-  const QString file = qEnvironmentVariable("OBRIN2_SCREENSHOT");
-  if (file.isEmpty()) GTEST_SKIP() << "set OBRIN2_SCREENSHOT to a PNG file name";
-  EXPECT_TRUE(t->grab().save(file));
+  std::unique_ptr<frame::recordingsurface> page;
+  t->printer = [&page](const frame::reportprocedure& report) {
+    page = std::make_unique<frame::recordingsurface>(11906, 16838);
+    report(*page);
+  };
+  // A thickness typed but not confirmed is taken before the report.
+  korveltest::typeinto(t->input("it"), "30");
+  t->printcase();
+  ASSERT_NE(page, nullptr);
+  EXPECT_NE(page->findtext("O B R I N 2"), nullptr);
+  EXPECT_NE(page->findtext("31.12.2026"), nullptr);
+  EXPECT_NE(page->findtext("9:5"), nullptr);
+  EXPECT_NE(page->findtext("new file"), nullptr);
+  EXPECT_NE(page->findtext("30.0"), nullptr);
+  EXPECT_EQ(t->records().in.t, 30.0f);
+}
+
+TEST(Print, NewCaseToAPdfFile) {
+  window t;
+  const QString pdf = t.dir.filePath("obrin2-report.pdf");
+  frame::ui::qtprintdevice device(t.w.get(), pdf, [&pdf](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setPageSize(QPageSize(QPageSize::A4));
+    p.setOutputFileName(pdf);
+    return true;
+  });
+  t->printer = [&t, &device](const frame::reportprocedure& report) {
+    frame::ui::printjob(t.w.get(), device, report);
+  };
+  korveltest::warnings warned;
+  t->printcase();
+  EXPECT_EQ(warned.count(), 0) << qPrintable(warned.last());
+  QFile f(pdf);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF"));
+  EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 1);
+  if (qEnvironmentVariableIsSet("KORVEL_SHOTS")) {
+    QFile::remove(QDir(qEnvironmentVariable("KORVEL_SHOTS")).filePath("obrin2-report.pdf"));
+    QFile::copy(pdf, QDir(qEnvironmentVariable("KORVEL_SHOTS")).filePath("obrin2-report.pdf"));
+  }
+}
+
+TEST(MainWindow, Screenshot) {
+  if (!qEnvironmentVariableIsSet("KORVEL_SHOTS")) GTEST_SKIP() << "set KORVEL_SHOTS to a folder";
+  window t;
+  EXPECT_TRUE(t->grab().save(QDir(qEnvironmentVariable("KORVEL_SHOTS")).filePath("obrin2.png")));
 }
 
 }  // namespace
