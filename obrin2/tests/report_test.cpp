@@ -56,9 +56,10 @@ std::vector<std::string> line(const frame::recordingsurface& p, double y) {
   return out;
 }
 
+// The text op on line y (a pointer into the surface's own record).
 const frame::drawop* text(const frame::recordingsurface& p, const std::string& t, double y) {
-  for (const auto& op : p.texts()) {
-    if (op.text == t && std::fabs(op.y1 - y) < 1e-9) return &op;
+  for (const auto& op : p.ops()) {
+    if (op.what == frame::drawop::kind::text && op.text == t && std::fabs(op.y1 - y) < 1e-9) return &op;
   }
   return nullptr;
 }
@@ -231,8 +232,8 @@ TEST(Report, SketchStandsOnTheFirstInputRow) {
   }
   EXPECT_TRUE(found);
   const frame::drawop* sigx = nullptr;
-  for (const auto& op : p.texts()) {
-    if (op.text == "Sigx") sigx = &op;
+  for (const auto& op : p.ops()) {
+    if (op.what == frame::drawop::kind::text && op.text == "Sigx") sigx = &op;
   }
   ASSERT_NE(sigx, nullptr);
   EXPECT_DOUBLE_EQ(sigx->x1, 33);
