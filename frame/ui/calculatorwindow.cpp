@@ -18,6 +18,7 @@
 #include "frame/ui/application.h"
 #include "frame/ui/help.h"
 #include "frame/ui/inputbox.h"
+#include "frame/ui/materiallist.h"
 #include "frame/ui/printing.h"
 #include "frame/ui/programs.h"
 #include "frame/ui/recentmenu.h"
@@ -252,7 +253,13 @@ void calculatorwindow::opentaken(const std::string& path, int recentk) {
     recent_->loadrecent();
   }
   if (d_.afteropen) d_.afteropen(recentk);
+  for (materiallist* l : lists_) {
+    l->showrow();
+    l->showstate();
+  }
 }
+
+void calculatorwindow::addmateriallist(materiallist* list) { lists_.push_back(list); }
 
 bool calculatorwindow::save(const std::string& path) {
   try {
