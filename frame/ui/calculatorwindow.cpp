@@ -268,7 +268,7 @@ bool calculatorwindow::save(const std::string& path) {
     frame::ui::warn(this, cantsavefile + path);
     return false;
   }
-  setcaption(d_.savedcaptionprefix);
+  setcaption(d_.savedcaptionprefix.empty() ? d_.captionprefix : d_.savedcaptionprefix);
   return true;
 }
 

@@ -124,7 +124,7 @@ struct calculatordescription {
   std::string spacedtitle;         // about box title ("H A L V E X")
   std::string description;         // about box description line
   std::string captionprefix;       // caption after start-up and after reading ("HALVEX: ")
-  std::string savedcaptionprefix;  // caption after a write ("HALVEX:")
+  std::string savedcaptionprefix;  // caption after a write ("HALVEX:"); empty: captionprefix
   std::string filefilter;          // file dialog filter ("*.hvx")
   std::string defaultextension;    // appended by the save dialog ("hvx")
 
