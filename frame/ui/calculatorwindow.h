@@ -151,10 +151,6 @@ struct calculatordescription {
   std::function<void(frame::surface& page)> printreport;  // one copy of the report
 };
 
-// The message texts of the file roads.
-inline constexpr const char* cantsavefile = "can't save file - ";
-inline constexpr const char* cantreadfile = "can't read file - ";
-
 class calculatorwindow : public QMainWindow, public frame::mainwindow {
   Q_OBJECT
  public:
