@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <exception>
 
+#include "frame/core/casereader.h"
 #include "frame/core/convnum.h"
 #include "frame/core/fileio.h"
 #include "frame/core/mattable.h"
@@ -235,7 +236,7 @@ void calculatorwindow::opentaken(const std::string& path, int recentk) {
     if (e.what_kind() == frame::fileerror::kind::notfound) {
       frame::ui::warn(this, frame::cantfindfile + path);
     } else {
-      frame::ui::warn(this, cantreadfile + path + "\n" + e.what());
+      frame::ui::warn(this, frame::cantreadfile + path + "\n" + e.what());
     }
     return;
   } catch (const std::exception& e) {
@@ -265,10 +266,10 @@ bool calculatorwindow::save(const std::string& path) {
   try {
     if (d_.writecase) d_.writecase(path);
   } catch (const std::exception&) {
-    frame::ui::warn(this, cantsavefile + path);
+    frame::ui::warn(this, frame::cantsavefile + path);
     return false;
   }
-  setcaption(d_.savedcaptionprefix);
+  setcaption(d_.savedcaptionprefix.empty() ? d_.captionprefix : d_.savedcaptionprefix);
   return true;
 }
 

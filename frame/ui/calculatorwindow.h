@@ -124,7 +124,7 @@ struct calculatordescription {
   std::string spacedtitle;         // about box title ("H A L V E X")
   std::string description;         // about box description line
   std::string captionprefix;       // caption after start-up and after reading ("HALVEX: ")
-  std::string savedcaptionprefix;  // caption after a write ("HALVEX:")
+  std::string savedcaptionprefix;  // caption after a write ("HALVEX:"); empty: captionprefix
   std::string filefilter;          // file dialog filter ("*.hvx")
   std::string defaultextension;    // appended by the save dialog ("hvx")
 
@@ -150,10 +150,6 @@ struct calculatordescription {
   std::function<void()> activated;             // activation after the layout (hide the probe...)
   std::function<void(frame::surface& page)> printreport;  // one copy of the report
 };
-
-// The message texts of the file roads.
-inline constexpr const char* cantsavefile = "can't save file - ";
-inline constexpr const char* cantreadfile = "can't read file - ";
 
 class calculatorwindow : public QMainWindow, public frame::mainwindow {
   Q_OBJECT
