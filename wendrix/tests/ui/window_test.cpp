@@ -252,3 +252,50 @@ TEST(WendrixWindow, Screenshot) {
 }
 
 }  // namespace
+
+namespace {
+
+// The profile menu sets the type, shows its dialog modally, and the
+// activation after it recalculates with the new profile.
+TEST(WendrixWindow, ProfileMenuOpensItsDialog) {
+  korveltest::warnings warned;
+  wendrixtest::window t;
+  const int count = t->activationsteps().count();
+  korveltest::modalcloser closer;
+  t->findChild<QAction*>("mnustiffrhs")->trigger();
+  korveltest::settle();
+  ASSERT_EQ(closer.closed().size(), 1u);
+  EXPECT_EQ(t->records().profile.proftype, profiles::proftypes::rhs);
+  EXPECT_EQ(t->activationsteps().count(), count + 1);
+  EXPECT_TRUE(t->stiffprof->text().startsWith("RHS ")) << qPrintable(t->stiffprof->text());
+}
+
+TEST(WendrixWindow, AboutBox) {
+  wendrixtest::window t;
+  korveltest::modalcloser closer;
+  t->findChild<QAction*>("mnuabout")->trigger();
+  korveltest::settle();
+  ASSERT_EQ(closer.closed().size(), 1u);
+  EXPECT_EQ(closer.closed()[0].title, "About W E N D R I X");
+}
+
+// A zero thickness: no result of the earlier case stays; the next good
+// value brings the rows back.
+TEST(WendrixWindow, NumericalFaultShowsTheNotMadeLine) {
+  korveltest::warnings warned;
+  wendrixtest::window t;
+  frame::ui::inputbox* b = t.box(box::it);
+  wendrixtest::type(b, "0");
+  b->runleave();
+  korveltest::settle();
+  EXPECT_EQ(warned.last(), " 0.1 <= t ");
+  EXPECT_NE(t->records().results.fault.step, 0);
+  EXPECT_EQ(t->records().girder.t, 0);
+  wendrixtest::type(b, "20");
+  b->runleave();
+  korveltest::settle();
+  EXPECT_EQ(t->records().results.fault.step, 0);
+  EXPECT_EQ(t->records().results.rows[2].uftext, "0.46");
+}
+
+}  // namespace
