@@ -4,6 +4,8 @@
 
 #include "frame/core/fileio.h"
 #include "frame/core/freelist.h"
+#include "frame/core/numerics.h"
+#include "frame/core/numfmt.h"
 
 namespace halvex {
 
@@ -205,6 +207,15 @@ void readinput(state& s, const std::string& path) {
   checkrow(r, 12, "L table row", "lprof.dat", pr.lrow, s.tables.lprof, t == pt::ltable);
   checkrow(r, 13, "T table row", "tprof.dat", pr.trow, s.tables.tprof, t == pt::ttable);
   checkrow(r, 14, "flat-bar table row", "fprof.dat", pr.fbrow, s.tables.fprof, t == pt::fbtable);
+
+  // The sum of the spacings is kept with the spacings, in its own single
+  // precision field: two spacings that fit their fields may not fit it.
+  const double ssum = static_cast<double>(in.s[1]) + in.s[2];
+  if (!num::fitssingle(ssum)) {
+    r.fail("values 20 and 21 (s1, s2): their sum " + frame::generalform(ssum, frame::doubledigits) +
+           " is too large for its field");
+  }
+  in.ssum = num::sgl(ssum);
 
   s.pc.input = std::move(in);
   s.profile = pr;

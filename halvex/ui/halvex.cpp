@@ -533,8 +533,6 @@ void halvex::opentaken(const std::string& path, int recentk) {
     }
     recent_->loadrecent();
   }
-  panelchecks::panelinput& in = st_.pc.input;
-  in.ssum = in.s[1] + in.s[2];
   redrawloads();
   followcase(st_);
   calcall();
