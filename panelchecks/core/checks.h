@@ -94,12 +94,23 @@ struct chainreport {
   bool complete() const { return stoppedat == 0; }
 };
 
+// Why the inputs are no case at all, or "" when they are one: a plate
+// thickness, span, girder length or stiffener spacing that is zero or
+// negative, or a negative profile dimension (a zero radius is a sharp
+// corner and stays valid). The text names the first such value
+// ("plate thickness t = -12 is not greater than 0"). Values that are
+// physically possible but out of their usual range are cases: they are
+// warned about by the boxes and computed.
+std::string nocasereason(const panelinput& in, const profiles::stiffprofile& profile);
+
 // Why the stiffener check was not made when the section properties of the
 // profile could not be computed (sectionprops::valid is false).
 inline constexpr const char* noprofilepropsmessage =
     "no section properties for the stiffener profile";
 
-// Steps 1 to 5. Never raises for a numerical fault or an unknown profile
+// Steps 1 to 5, after the inputs were found to be a case (nocasereason;
+// otherwise the chain stops before step 1, reported as stopped at step 1
+// with the reason, and computes nothing). Never raises for a numerical fault or an unknown profile
 // type: it reports them (see above).
 chainreport calcchain(panelcase& pc, const profiles::stiffprofile& profile,
                       const profiles::sectionprops& props, chainmode mode = chainmode::window);

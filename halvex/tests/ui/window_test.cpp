@@ -237,7 +237,8 @@ TEST(MainWindow, NumericalFaultShowsTheNotMadeLineAndKeepsTheCase) {
   EXPECT_EQ(t.box(box::it)->text(), "0.0");
   ASSERT_EQ(warned.count(), 1);
   EXPECT_EQ(warned.last(), " 0.1 <= t ");
-  EXPECT_EQ(st.pc.fault.step, 3);
+  EXPECT_EQ(st.pc.fault.step, 1);  // no plate: no check at all
+  EXPECT_EQ(st.pc.fault.reason, "plate thickness t = 0 is not greater than 0");
   EXPECT_TRUE(t->isVisible());
   // the picture shows the red line that says the calculation was not made
   frame::recordingsurface s(14601, 3370);
