@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "panelchecks/core/showresults.h"
 #include "started.h"
 
 namespace {
@@ -336,6 +337,33 @@ TEST(StartUp, MissingMaterialTablesAreNamedAndNoResultIsMadeUp) {
   const auto report = halvex::recalculate(s);
   EXPECT_FALSE(report.complete());
   EXPECT_NE(s.pc.fault.step, 0);
+  // The red line names the table, not the division it would come to.
+  const std::string plate =
+      "the plate material table matpl.dat could not be read: there is no yield stress";
+  EXPECT_EQ(s.pc.fault.step, 1);
+  EXPECT_EQ(s.pc.fault.reason, plate);
+  EXPECT_EQ(panelchecks::notmademessage(s.pc.fault), " Calculation not made - " + plate + " ");
+}
+
+// Only the stiffener table is missing: the plate checks are made, the
+// stiffener check is not, and its red line names the table.
+TEST(StartUp, AMissingStiffenerTableStopsOnlyTheStiffenerCheck) {
+  halvex::state s;
+  s.app.apppath = KORVEL_DATA_DIR;
+  halvex::setdefaults(s);
+  halvex::readtables(s);
+  s.matst = frame::mattable{};  // as if matst.dat could not be read
+  s.pc.input.fys = 0;
+  halvex::followcase(s);
+  EXPECT_EQ(s.pc.input.fyp, 225);
+  const auto report = halvex::recalculate(s);
+  EXPECT_EQ(report.stoppedat, 5);
+  EXPECT_EQ(s.pc.fault.reason,
+            "the stiffener material table matst.dat could not be read: there is no yield stress");
+  EXPECT_EQ(s.pc.plate.buckrow[1].uftext, "0.54");
+  // A yield stress from elsewhere (a batch header) is used as it stands.
+  s.pc.input.fys = 235;
+  EXPECT_TRUE(halvex::recalculate(s).complete());
 }
 
 TEST(StartUp, NewCaseDefaultsAndThePageMeasurement) {

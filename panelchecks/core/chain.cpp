@@ -44,16 +44,20 @@ std::string nocasereason(const panelinput& in, const profiles::stiffprofile& pr)
   return why;
 }
 
+void stopchain(panelcase& pc, chainreport& report, std::int16_t step, std::string reason) {
+  report.stoppedat = step;
+  report.fault = std::move(reason);
+  pc.fault.step = report.stoppedat;
+  pc.fault.reason = report.fault;
+}
+
 chainreport calcchain(panelcase& pc, const profiles::stiffprofile& profile,
                       const profiles::sectionprops& props, chainmode mode) {
   chainreport report;
   std::int16_t step = 1;
   std::string nocase = nocasereason(pc.input, profile);
   if (!nocase.empty()) {
-    report.stoppedat = step;
-    report.fault = std::move(nocase);
-    pc.fault.step = report.stoppedat;
-    pc.fault.reason = report.fault;
+    stopchain(pc, report, step, std::move(nocase));
     return report;
   }
   try {

@@ -103,6 +103,11 @@ struct chainreport {
 // warned about by the boxes and computed.
 std::string nocasereason(const panelinput& in, const profiles::stiffprofile& profile);
 
+// Records that the run stopped at `step` for `reason`, in the report and
+// in panelcase::fault (the results panel's red line). For the chain itself
+// and for a caller that finds a run impossible (no material data).
+void stopchain(panelcase& pc, chainreport& report, std::int16_t step, std::string reason);
+
 // Why the stiffener check was not made when the section properties of the
 // profile could not be computed (sectionprops::valid is false).
 inline constexpr const char* noprofilepropsmessage =
