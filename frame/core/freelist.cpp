@@ -132,6 +132,17 @@ double freelistreader::number() {
   return v;
 }
 
+std::optional<double> freelistreader::optionalnumber() {
+  // Blanks only: a line end here ends an empty value.
+  while (pos_ < content_.size() && isblank(content_[pos_])) ++pos_;
+  if (pos_ < content_.size() && (content_[pos_] == ',' || islineend(content_[pos_]))) {
+    enddelimiter();
+    ++count_;
+    return std::nullopt;
+  }
+  return number();
+}
+
 float freelistreader::single() {
   const int line = line_;
   const int col = column();
@@ -174,5 +185,12 @@ void freelistwriter::number(double v) {
 }
 void freelistwriter::number(std::int16_t v) { out_ += filenumber(v) + "\r\n"; }
 void freelistwriter::number(int v) { out_ += filenumber(v) + "\r\n"; }
+void freelistwriter::optionalnumber(const std::optional<double>& v) {
+  if (v) {
+    number(*v);
+  } else {
+    out_ += "\r\n";
+  }
+}
 
 }  // namespace frame

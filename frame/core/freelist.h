@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -48,6 +49,12 @@ class freelistreader {
   // The next number stored into a 16-bit field: nearest whole number,
   // halves to even.
   std::int16_t integer();
+  // The next value of a number field that may hold no value: an empty
+  // value (an empty line, or nothing between two commas) is no value and
+  // counts as one value, so every later value keeps its line. The other
+  // readers skip empty lines; this one must be used for every value that
+  // may be empty. A file that ends before the value fails as number() does.
+  std::optional<double> optionalnumber();
 
   // Where the next value starts (1-based) and how many values were read.
   int line() const { return line_; }
@@ -78,6 +85,8 @@ class freelistwriter {
   void number(double v);
   void number(std::int16_t v);
   void number(int v);
+  // A number field that may hold no value: no value is an empty line.
+  void optionalnumber(const std::optional<double>& v);
   const std::string& content() const { return out_; }
 
  private:

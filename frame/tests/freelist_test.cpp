@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "frame/core/fileio.h"
 
@@ -145,6 +147,64 @@ TEST(FreeList, WriterRoundTrip) {
   EXPECT_TRUE(in.eof());
   frame::freelistwriter bad;
   EXPECT_THROW(bad.number(std::numeric_limits<double>::infinity()), std::invalid_argument);
+}
+
+// Number fields that may hold no value are empty lines: reading them keeps
+// every later value on its own line, at the end of the file too.
+TEST(FreeList, OptionalNumbersKeepTheirLines) {
+  frame::freelistwriter w;
+  w.text("Project");
+  w.optionalnumber(1500.0);
+  w.optionalnumber(std::nullopt);
+  w.optionalnumber(-0.25);
+  w.optionalnumber(std::nullopt);
+  w.number(std::int16_t{3});
+  w.optionalnumber(std::nullopt);
+  w.optionalnumber(std::nullopt);
+  EXPECT_EQ(w.content(), "\"Project\"\r\n1500\r\n\r\n-0.25\r\n\r\n3\r\n\r\n\r\n");
+
+  freelistreader in(w.content(), "g.wx");
+  EXPECT_EQ(in.text(), "Project");
+  EXPECT_EQ(in.optionalnumber(), 1500.0);
+  EXPECT_EQ(in.line(), 3);
+  EXPECT_EQ(in.optionalnumber(), std::nullopt);
+  EXPECT_EQ(in.line(), 4);
+  EXPECT_EQ(in.optionalnumber(), -0.25);
+  EXPECT_EQ(in.optionalnumber(), std::nullopt);
+  EXPECT_EQ(in.integer(), 3);
+  EXPECT_EQ(in.optionalnumber(), std::nullopt);
+  EXPECT_EQ(in.line(), 8);
+  EXPECT_EQ(in.optionalnumber(), std::nullopt);
+  EXPECT_EQ(in.count(), 8);
+  EXPECT_TRUE(in.eof());
+  // The file ends before a value that may be empty: that is a short file.
+  EXPECT_THROW(in.optionalnumber(), readerror);
+}
+
+TEST(FreeList, OptionalNumberForms) {
+  struct c {
+    const char* content;
+    std::vector<std::optional<double>> values;
+  };
+  const c cases[] = {
+      {"1\n\n2\n", {1.0, std::nullopt, 2.0}},      // LF line ends
+      {"1\r\r2\r", {1.0, std::nullopt, 2.0}},      // CR line ends
+      {"  \r\n7\r\n", {std::nullopt, 7.0}},       // a line of blanks is empty
+      {"1,,2\r\n", {1.0, std::nullopt, 2.0}},       // nothing between two commas
+      {"1.5E+07\r\n\r\n", {1.5e7, std::nullopt}},  // empty last line
+  };
+  for (const c& k : cases) {
+    freelistreader in(k.content, "o.dat");
+    for (const auto& v : k.values) EXPECT_EQ(in.optionalnumber(), v) << k.content;
+    EXPECT_TRUE(in.eof()) << k.content;
+  }
+  // A text is no number, empty or not.
+  freelistreader quoted("\"x\"\r\n", "o.dat");
+  EXPECT_THROW(quoted.optionalnumber(), readerror);
+  // The other readers still pass over empty lines.
+  freelistreader skip("1\r\n\r\n2\r\n", "o.dat");
+  EXPECT_EQ(skip.number(), 1);
+  EXPECT_EQ(skip.number(), 2);
 }
 
 class FileIo : public ::testing::Test {

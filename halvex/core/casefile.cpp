@@ -1,18 +1,12 @@
 #include "halvex/core/casefile.h"
 
-#include <filesystem>
-
 #include "frame/core/fileio.h"
 #include "frame/core/freelist.h"
 #include "frame/core/numerics.h"
 #include "frame/core/numfmt.h"
+#include "profiles/core/casechecks.h"
 
 namespace halvex {
-
-casefileerror::casefileerror(std::string path, std::string reason)
-    : std::runtime_error(cantreadfile + path + "\n" + reason),
-      path_(std::move(path)),
-      reason_(std::move(reason)) {}
 
 std::string casefiletext(const state& s) {
   const panelchecks::panelinput& in = s.pc.input;
@@ -78,69 +72,8 @@ void writeinput(state& s, const std::string& path) {
   s.app.curfile = path;
 }
 
-namespace {
-
-// Reads the values in order and names the value that is wrong.
-class casereader {
- public:
-  casereader(std::string content, const std::string& path)
-      : r_(std::move(content), std::filesystem::path(path).filename().string()), path_(path) {}
-
-  std::string text(const char* field) {
-    return read(field, [this] { return r_.text(); });
-  }
-  std::int16_t integer(const char* field) {
-    return read(field, [this] { return r_.integer(); });
-  }
-  float single(const char* field) {
-    return read(field, [this] { return r_.single(); });
-  }
-  double number(const char* field) {
-    return read(field, [this] { return r_.number(); });
-  }
-  bool eof() const { return r_.eof(); }
-  int line() const { return r_.line(); }
-  [[noreturn]] void fail(const std::string& reason) const { throw casefileerror(path_, reason); }
-
- private:
-  template <class F>
-  auto read(const char* field, F f) -> decltype(f()) {
-    ++index_;
-    try {
-      return f();
-    } catch (const frame::readerror& e) {
-      fail("value " + std::to_string(index_) + " of " + std::to_string(casevalues) + " (" + field +
-           "): " + e.what());
-    }
-  }
-
-  frame::freelistreader r_;
-  std::string path_;
-  int index_ = 0;
-};
-
-void checkrow(const casereader& r, int value, const char* what, const char* file, std::int16_t row,
-              const profiles::proftable& table, bool used) {
-  const bool inside = used ? table.hasrow(row) : (row >= 0 && row < table.maxrows);
-  if (inside) return;
-  std::string reason = "value " + std::to_string(value) + " (" + what + "): row " + std::to_string(row) +
-                       (used ? " of the profile table " : " is outside the profile table ") + file;
-  if (used) reason += table.last < 0 ? ", which holds no rows" : " does not exist";
-  r.fail(reason);
-}
-
-void checkmaterial(const casereader& r, int value, const char* what, const char* file,
-                   std::int16_t row, const frame::mattable& table) {
-  if (row >= 0 && row <= table.last) return;
-  r.fail("value " + std::to_string(value) + " (" + what + "): row " + std::to_string(row) +
-         " of the material table " + file +
-         (table.last < 0 ? ", which holds no rows" : " does not exist"));
-}
-
-}  // namespace
-
 void readinput(state& s, const std::string& path) {
-  casereader r(frame::readfile(path), path);
+  frame::casereader r(frame::readfile(path), path, casevalues);
   panelchecks::panelinput in = s.pc.input;
   profiles::stiffprofile pr = s.profile;
   double area = s.props.a;
@@ -191,22 +124,11 @@ void readinput(state& s, const std::string& path) {
   in.stmpc = r.single("m, plate induced");
   in.stms = r.single("m, sniped");
   in.stks = r.single("k, sniped");
-  if (!r.eof()) {
-    r.fail("more than " + std::to_string(casevalues) + " values (line " + std::to_string(r.line()) +
-           " holds more); this is no case file of this program");
-  }
+  r.end();
 
-  if (!profiles::isproftype(profiles::profilevariant::halvex, pr.proftype)) {
-    r.fail("value 10 (profile type): " + std::to_string(pr.proftype) + " is not one of 0 to 9");
-  }
-  checkmaterial(r, 3, "plate material row", frame::platetablefile, in.platemat, s.matpl);
-  checkmaterial(r, 4, "stiffener material row", frame::stiffenertablefile, in.stiffmat, s.matst);
-  namespace pt = profiles::proftypes;
-  const int t = pr.proftype;
-  checkrow(r, 11, "HP table row", "hprof.dat", pr.hprow, s.tables.hprof, t == pt::hp);
-  checkrow(r, 12, "L table row", "lprof.dat", pr.lrow, s.tables.lprof, t == pt::ltable);
-  checkrow(r, 13, "T table row", "tprof.dat", pr.trow, s.tables.tprof, t == pt::ttable);
-  checkrow(r, 14, "flat-bar table row", "fprof.dat", pr.fbrow, s.tables.fprof, t == pt::fbtable);
+  r.checkmaterial(3, "plate material row", frame::platetablefile, in.platemat, s.matpl);
+  r.checkmaterial(4, "stiffener material row", frame::stiffenertablefile, in.stiffmat, s.matst);
+  profiles::checkprofile(r, profiles::profilevariant::halvex, pr, s.tables, 10, 11);
 
   // The sum of the spacings is kept with the spacings, in its own single
   // precision field: two spacings that fit their fields may not fit it.

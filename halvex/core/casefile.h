@@ -15,31 +15,21 @@
 //   46 stks
 #pragma once
 
-#include <stdexcept>
 #include <string>
 
+#include "frame/core/casereader.h"
 #include "halvex/core/state.h"
 
 namespace halvex {
 
 inline constexpr int casevalues = 46;
 inline constexpr const char* cantsavefile = "can't save file - ";
-inline constexpr const char* cantreadfile = "can't read file - ";
+using frame::cantreadfile;
 
 // The file's text for the current case.
 std::string casefiletext(const state& s);
 
-// A case file that cannot be taken over: what is wrong, for the user.
-class casefileerror : public std::runtime_error {
- public:
-  casefileerror(std::string path, std::string reason);
-  const std::string& path() const { return path_; }
-  const std::string& reason() const { return reason_; }
-
- private:
-  std::string path_;
-  std::string reason_;
-};
+using frame::casefileerror;
 
 // Writes the case to `path` through a temporary file and a rename, so an
 // existing file is replaced only by a complete one; then `path` is the

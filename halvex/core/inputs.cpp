@@ -1,8 +1,6 @@
 #include "halvex/core/inputs.h"
 
-#include "frame/core/convnum.h"
-#include "frame/core/freelist.h"
-#include "frame/core/numfmt.h"
+#include "frame/core/numerics.h"
 #include "profiles/core/materials.h"
 
 namespace halvex {
@@ -10,29 +8,12 @@ namespace halvex {
 namespace {
 
 using panelchecks::panelinput;
+using check = frame::boxcheck<state>;
+using boxdef = frame::boxdef<state, sketch>;
 
-struct check {
-  bool (*ok)(const panelinput&);
-  const char* enter;  // the message on Enter
-  const char* leave;  // the message on leaving
-};
-
-struct boxdef {
-  box id;
-  const char* name;
-  const char* pattern;  // nullptr: a text box
-  bool single;          // the field is single precision (else double)
-  double (*get)(const panelinput&);
-  void (*set)(panelinput&, float);
-  std::vector<check> checks;
-  const char* (*next)(const panelinput&);
-  sketch redraw;
-  bool enterinformation = false;  // the Enter message shows the information icon
-};
-
-#define FIELD(expr) \
-  [](const panelinput& in) -> double { return in.expr; }, [](panelinput& in, float v) { in.expr = v; }
-#define NEXT(name) [](const panelinput&) -> const char* { return name; }
+#define FIELD(expr) +[](state& s) -> auto& { return s.pc.input.expr; }
+#define CHECK(cond) [](const state& s, double v) { return (void)s, (void)v, (cond); }
+#define IN s.pc.input
 
 const char* kmsg = " 0.3 <= buckling length factor = 3.0 ";
 bool kok(double k) { return k >= 0.3 && k <= 3.0; }
@@ -40,80 +21,87 @@ bool mok(double m) { return m >= 3 && m <= 40; }
 const char* menter = " 3 <= moment factor <= 40 ";
 const char* mleave = " 3 < moment factor < 40 ";
 
+// The spacings keep their sum, stored as every single-precision field is:
+// a sum that does not fit leaves it as it was (the recalculation, which
+// forms it again, then stops on it).
+void spacingsum(state& s, frame::road) {
+  panelinput& in = s.pc.input;
+  const double sum = static_cast<double>(in.s[2]) + in.s[1];
+  if (num::fitssingle(sum)) in.ssum = num::sgl(sum);
+}
+
+// The plate yield stress follows the thickness band at once.
+void thicknessyield(state& s, frame::road) {
+  panelinput& in = s.pc.input;
+  profiles::getfyplate(s.matpl, in.platemat, in.t, in.fyp);
+}
+
+// In the order of the box enum.
 const std::vector<boxdef>& defs() {
   static const std::vector<boxdef> d = {
-      {box::iproj, "iproj", nullptr, false, nullptr, nullptr, {}, NEXT("iident"), sketch::none},
-      {box::iident, "iident", nullptr, false, nullptr, nullptr, {}, NEXT("iufb"), sketch::none},
-      {box::iufb, "iufb", "#0.00", true, FIELD(ufb),
-       {{[](const panelinput& in) { return in.ufb >= 0.2 && in.ufb <= 2.0; },
-         " 0.20 <= Basic usagefactor <= 2.0 ", " 0.2 < Basic usagefactor < 2.0 "}},
-       [](const panelinput& in) -> const char* { return in.uls == 0 ? "opsls" : "opuls"; },
-       sketch::none, true},
-      {box::ia, "ia", "#00", false, FIELD(l),
-       {{[](const panelinput& in) { return in.l >= 50; }, " a >= 50 ", " a >= 50 "},
-        {[](const panelinput& in) { return in.l >= in.s[1]; }, " l >= s1 ", " a >= s1 "},
-        {[](const panelinput& in) { return in.l >= in.s[2]; }, " l >= s2 ", " l >= s2 "}},
-       NEXT("ilg"), sketch::platefield},
-      {box::ilg, "ilg", "#00", true, FIELD(lg),
-       {{[](const panelinput& in) { return in.lg >= 50; }, " 50 <= S ", " 50 <= S "},
-        {[](const panelinput& in) { return in.lg >= in.ssum; }, " S >= sum s ", " S >= sum s "}},
-       NEXT("it"), sketch::none},
-      {box::it, "it", "#0.0", false, FIELD(t),
-       {{[](const panelinput& in) { return in.t >= 0.1; }, " 0.1 <= t ", " 0.1 <= t "}},
-       NEXT("ib1"), sketch::none},
-      {box::ib1, "ib1", "#00", true, FIELD(s[1]),
-       {{[](const panelinput& in) { return in.s[1] >= 50 && in.s[1] <= in.l; }, " 50 <= s <= l ",
-         " 50 <= s <= l "}},
-       NEXT("ib2"), sketch::none},
-      {box::ib2, "ib2", "#00", true, FIELD(s[2]),
-       {{[](const panelinput& in) { return in.s[2] >= 50 && in.s[2] <= in.l; }, " 50 <= s <= l ",
-         " 50 <= s <= l "}},
-       NEXT("iav1"), sketch::none},
-      {box::iav1, "iav1", "#00", true, FIELD(lv[1]), {}, NEXT("iav2"), sketch::none},
-      {box::iav2, "iav2", "#00", true, FIELD(lv[2]), {},
-       [](const panelinput& in) -> const char* { return in.ltrecno == 1 ? "ilt" : "isigx1"; },
-       sketch::none},
-      {box::ilt, "ilt", "#00", false, FIELD(lt),
-       {{[](const panelinput& in) { return in.lt >= 50; }, " 50 <= lt ", " 50 <= lt "}},
-       NEXT("isigx1"), sketch::none},
-      {box::isigx1, "isigx1", "##0.0", false, FIELD(sigx1), {}, NEXT("isigx2"), sketch::loads},
-      {box::isigx2, "isigx2", "##0.0", true, FIELD(sigx2), {}, NEXT("isigy1"), sketch::loads},
-      {box::isigy1, "isigy1", "##0.0", false, FIELD(sigy1), {}, NEXT("isigy3"), sketch::loads},
-      {box::isigy3, "isigy3", "##0.0", true, FIELD(sigy3), {}, NEXT("itau1"), sketch::loads},
-      {box::itau1, "itau1", "##0.0", false, FIELD(tau), {}, NEXT("ip1"), sketch::none},
-      {box::ip1, "ip1", "##0.000", true, FIELD(p), {}, NEXT("iproj"), sketch::loads},
-      {box::istks, "istks", "#0.00", true, FIELD(stks),
-       {{[](const panelinput& in) { return kok(in.stks); }, kmsg, kmsg}}, NEXT("istms"),
-       sketch::none},
-      {box::istms, "istms", "#0.0", true, FIELD(stms),
-       {{[](const panelinput& in) { return mok(in.stms); }, menter, mleave}}, NEXT("ia"),
-       sketch::none},
-      {box::istkpc, "istkpc", "#0.00", true, FIELD(stkpc),
-       {{[](const panelinput& in) { return kok(in.stkpc); }, kmsg, kmsg}}, NEXT("istmpc"),
-       sketch::none},
-      {box::istmpc, "istmpc", "#0.0", true, FIELD(stmpc),
-       {{[](const panelinput& in) { return mok(in.stmpc); }, menter, mleave}}, NEXT("istksc"),
-       sketch::none},
-      {box::istksc, "istksc", "#0.00", false, FIELD(stksc),
-       {{[](const panelinput& in) { return kok(in.stksc); }, kmsg, kmsg}}, NEXT("istmsc"),
-       sketch::none},
-      {box::istmsc, "istmsc", "#0.0", false, FIELD(stmsc),
-       {{[](const panelinput& in) { return mok(in.stmsc); }, menter, mleave}}, NEXT("ia"),
-       sketch::none},
+      {.name = "iproj", .field = +[](state& s) -> auto& { return s.pc.input.proj; },
+       .next = "iident", .recalc = false},
+      {.name = "iident", .field = +[](state& s) -> auto& { return s.pc.input.ident; },
+       .next = "iufb", .recalc = false},
+      {.name = "iufb", .field = FIELD(ufb), .pattern = "#0.00",
+       .checks = {{CHECK(IN.ufb >= 0.2 && IN.ufb <= 2.0), " 0.20 <= Basic usagefactor <= 2.0 ",
+                   " 0.2 < Basic usagefactor < 2.0 ", frame::boxicon::information}},
+       .nextof = [](const state& s) -> const char* { return IN.uls == 0 ? "opsls" : "opuls"; }},
+      {.name = "ia", .field = FIELD(l), .pattern = "#00",
+       .checks = {{CHECK(IN.l >= 50), " a >= 50 ", " a >= 50 "},
+                  {CHECK(IN.l >= IN.s[1]), " l >= s1 ", " a >= s1 "},
+                  {CHECK(IN.l >= IN.s[2]), " l >= s2 ", " l >= s2 "}},
+       .next = "ilg", .redraw = sketch::platefield},
+      {.name = "ilg", .field = FIELD(lg), .pattern = "#00",
+       .checks = {{CHECK(IN.lg >= 50), " 50 <= S ", " 50 <= S "},
+                  {CHECK(IN.lg >= IN.ssum), " S >= sum s ", " S >= sum s "}},
+       .next = "it"},
+      {.name = "it", .field = FIELD(t), .pattern = "#0.0",
+       .checks = {{CHECK(IN.t >= 0.1), " 0.1 <= t ", " 0.1 <= t "}}, .next = "ib1",
+       .stored = thicknessyield},
+      {.name = "ib1", .field = FIELD(s[1]), .pattern = "#00",
+       .checks = {{CHECK(IN.s[1] >= 50 && IN.s[1] <= IN.l), " 50 <= s <= l ", " 50 <= s <= l "}},
+       .next = "ib2", .stored = spacingsum},
+      {.name = "ib2", .field = FIELD(s[2]), .pattern = "#00",
+       .checks = {{CHECK(IN.s[2] >= 50 && IN.s[2] <= IN.l), " 50 <= s <= l ", " 50 <= s <= l "}},
+       .next = "iav1", .stored = spacingsum},
+      {.name = "iav1", .field = FIELD(lv[1]), .pattern = "#00", .next = "iav2"},
+      {.name = "iav2", .field = FIELD(lv[2]), .pattern = "#00",
+       .nextof = [](const state& s) -> const char* { return IN.ltrecno == 1 ? "ilt" : "isigx1"; }},
+      {.name = "ilt", .field = FIELD(lt), .pattern = "#00",
+       .checks = {{CHECK(IN.lt >= 50), " 50 <= lt ", " 50 <= lt "}}, .next = "isigx1"},
+      {.name = "isigx1", .field = FIELD(sigx1), .pattern = "##0.0", .next = "isigx2",
+       .redraw = sketch::loads},
+      {.name = "isigx2", .field = FIELD(sigx2), .pattern = "##0.0", .next = "isigy1",
+       .redraw = sketch::loads},
+      {.name = "isigy1", .field = FIELD(sigy1), .pattern = "##0.0", .next = "isigy3",
+       .redraw = sketch::loads},
+      {.name = "isigy3", .field = FIELD(sigy3), .pattern = "##0.0", .next = "itau1",
+       .redraw = sketch::loads},
+      {.name = "itau1", .field = FIELD(tau), .pattern = "##0.0", .next = "ip1"},
+      {.name = "ip1", .field = FIELD(p), .pattern = "##0.000", .next = "iproj",
+       .redraw = sketch::loads},
+      {.name = "istks", .field = FIELD(stks), .pattern = "#0.00",
+       .checks = {{CHECK(kok(IN.stks)), kmsg, kmsg}}, .next = "istms"},
+      {.name = "istms", .field = FIELD(stms), .pattern = "#0.0",
+       .checks = {{CHECK(mok(IN.stms)), menter, mleave}}, .next = "ia"},
+      {.name = "istkpc", .field = FIELD(stkpc), .pattern = "#0.00",
+       .checks = {{CHECK(kok(IN.stkpc)), kmsg, kmsg}}, .next = "istmpc"},
+      {.name = "istmpc", .field = FIELD(stmpc), .pattern = "#0.0",
+       .checks = {{CHECK(mok(IN.stmpc)), menter, mleave}}, .next = "istksc"},
+      {.name = "istksc", .field = FIELD(stksc), .pattern = "#0.00",
+       .checks = {{CHECK(kok(IN.stksc)), kmsg, kmsg}}, .next = "istmsc"},
+      {.name = "istmsc", .field = FIELD(stmsc), .pattern = "#0.0",
+       .checks = {{CHECK(mok(IN.stmsc)), menter, mleave}}, .next = "ia"},
   };
   return d;
 }
 
 #undef FIELD
-#undef NEXT
+#undef CHECK
+#undef IN
 
 const boxdef& def(box b) { return defs()[static_cast<std::size_t>(b)]; }
-
-std::string shown(const boxdef& d, const panelinput& in) {
-  const double v = d.get(in);
-  // A field keeps the precision it is stored in, and is shown with it.
-  return d.single ? frame::fmt(static_cast<float>(v), d.pattern) : frame::fmt(v, d.pattern);
-}
 
 }  // namespace
 
@@ -129,56 +117,29 @@ const std::array<box, boxcount>& allboxes() {
 const char* boxname(box b) { return def(b).name; }
 
 bool findbox(std::string_view name, box& b) {
-  for (const boxdef& d : defs()) {
-    if (name == d.name) {
-      b = d.id;
-      return true;
-    }
-  }
-  return false;
+  const boxdef* d = frame::findbox(defs(), name);
+  if (d == nullptr) return false;
+  b = static_cast<box>(d - defs().data());
+  return true;
 }
 
-std::string boxtext(const state& s, box b) {
-  const boxdef& d = def(b);
-  if (d.pattern == nullptr) return b == box::iproj ? s.pc.input.proj : s.pc.input.ident;
-  return shown(d, s.pc.input);
-}
+std::string boxtext(const state& s, box b) { return frame::boxtext(s, def(b)); }
 
 boxoutcome takebox(state& s, box b, const std::string& text, road r) {
-  const boxdef& d = def(b);
-  panelinput& in = s.pc.input;
+  const frame::boxresult<sketch> o = frame::takebox(s, s.app, def(b), text, r);
   boxoutcome out;
-  if (d.pattern == nullptr) {
-    (b == box::iproj ? in.proj : in.ident) = frame::filesafetext(text);
-    if (r == road::enter) out.next = d.next(in);
-    return out;
-  }
-  std::string copy = text;
-  float value = 0;
-  try {
-    value = frame::convnum(copy, s.app);
-  } catch (const frame::inputmismatch&) {
-    out.mismatch = true;
-    return out;
-  }
-  d.set(in, value);
-  out.rewrite = true;
-  out.text = shown(d, in);
-  if (b == box::ib1 || b == box::ib2) in.ssum = in.s[1] + in.s[2];
-  // The plate yield stress follows the thickness band at once.
-  if (b == box::it) profiles::getfyplate(s.matpl, in.platemat, in.t, in.fyp);
-  for (const check& c : d.checks) {
-    if (!c.ok(in)) {
-      out.warning = r == road::enter ? c.enter : c.leave;
-      out.information = r == road::enter && d.enterinformation;
-      break;
-    }
-  }
-  if (r == road::enter) {
-    if (out.warning.empty()) out.next = d.next(in);
-    return out;
-  }
-  if (b == box::ia) {
+  out.mismatch = o.mismatch;
+  out.rewrite = o.rewrite;
+  out.text = o.text;
+  out.warning = o.warning;
+  out.information = o.icon == frame::boxicon::information;
+  out.next = o.next;
+  out.redraw = o.redraw;
+  out.recalc = o.recalc;
+  // Leaving the span box corrects the distances of secondary stiffeners to
+  // the span, also after a failed check.
+  if (b == box::ia && r == road::leave && !o.mismatch) {
+    panelinput& in = s.pc.input;
     for (int i = 1; i <= 2; ++i) {
       if (in.lv[i] > in.l) {
         in.lv[i] = static_cast<float>(in.l);
@@ -186,8 +147,6 @@ boxoutcome takebox(state& s, box b, const std::string& text, road r) {
       }
     }
   }
-  out.redraw = d.redraw;
-  out.recalc = true;
   return out;
 }
 

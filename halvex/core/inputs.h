@@ -8,7 +8,8 @@
 //      text that is no number (possible with a decimal comma) stores
 //      nothing and brings "Input string mismatch ";
 //   2. the field is shown again in the box's format;
-//   3. the spacing boxes keep ssum = s1 + s2; the plate-thickness box looks
+//   3. the spacing boxes keep ssum = s1 + s2 (a sum that does not fit a
+//      single-precision field leaves it as it was); the plate-thickness box looks
 //      the plate yield stress up again for the new thickness;
 //   4. the checks, in order: the first failing one gives its message (the
 //      Enter and the leaving messages differ for some boxes); the value
@@ -27,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/core/boxtable.h"
 #include "halvex/core/state.h"
 
 namespace halvex {
@@ -71,7 +73,7 @@ bool findbox(std::string_view name, box& b);
 // factor, ...), or the text itself for project and identification.
 std::string boxtext(const state& s, box b);
 
-enum class road { enter, leave };
+using road = frame::road;
 enum class sketch { none, platefield, loads };
 
 struct boxoutcome {

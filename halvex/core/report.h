@@ -17,23 +17,19 @@
 
 #include <string>
 
+#include "frame/core/reportpage.h"
 #include "frame/core/surface.h"
 #include "halvex/core/state.h"
+#include "profiles/core/reportblocks.h"
 
 namespace halvex {
 
-// When the report is printed: the date in the system's short format, and
-// the time, printed as hour ":" minute without leading zeros (9:05 prints
-// 9:5).
-struct reportstamp {
-  std::string date;
-  int hour = 0;
-  int minute = 0;
-};
+// When the report is printed: the frame's date and time stamp.
+using reportstamp = frame::reportstamp;
 
 // The stiffener's designation as the report prints it after "Stiffener:",
 // two leading blanks included ("  L 200x90x9.0x12.0").
-std::string reportdesignation(const profiles::stiffprofile& profile);
+using profiles::reportdesignation;
 
 // Draws the whole report on `page` (the print job's page of one copy);
 // begins with the report page set-up. Leaves printlayout::curline at the

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "panelchecks/core/showresults.h"
 #include "started.h"
 
@@ -256,6 +258,23 @@ TEST(InputBoxes, SpacingBoxesKeepTheSum) {
   EXPECT_EQ(s.pc.input.ssum, 700 + 450.5f);
   // the girder check sees the new sum at once
   EXPECT_EQ(takebox(s, box::ilg, "1150", road::enter).warning, " S >= sum s ");
+}
+
+// Two spacings near the single-precision limit: their sum does not fit a
+// single-precision field, so it is not stored as an infinity; the sum stays
+// as it was and the recalculation, which forms it again, stops on it.
+TEST(InputBoxes, SpacingSumThatDoesNotFitIsNotStored) {
+  halvex::state s = halvextest::started();
+  takebox(s, box::ib1, "3e38", road::enter);
+  EXPECT_EQ(s.pc.input.s[1], 3e38f);
+  EXPECT_EQ(s.pc.input.ssum, 600 + 3e38f);  // 3e38 + 600 fits: the spacing alone
+  const halvex::boxoutcome o = takebox(s, box::ib2, "3e38", road::leave);
+  EXPECT_EQ(s.pc.input.s[2], 3e38f);
+  EXPECT_TRUE(std::isfinite(s.pc.input.ssum));
+  EXPECT_EQ(s.pc.input.ssum, 600 + 3e38f);
+  EXPECT_TRUE(o.recalc);
+  halvex::recalculate(s);
+  EXPECT_NE(s.pc.fault.step, 0);
 }
 
 TEST(InputBoxes, PlateThicknessLooksThePlateYieldStressUpAgain) {

@@ -43,24 +43,7 @@ void instep(std::string_view what, F&& body) {
   }
 }
 
-// Writes a result row in place (the strings keep their storage from run to
-// run). The usage factor is formatted in its own precision and compared
-// unrounded. A usage factor that has no finite positive value (notpassed,
-// or a negative value) never shows as a pass: the row is red and says so.
-template <class T>
-void setrow(ufline& row, std::string_view label, std::initializer_list<std::string_view> terms,
-            T uf, double limit, std::string_view limittext, bool notpassed = false) {
-  row.label.assign(label);
-  row.terms.clear();
-  for (std::string_view t : terms) row.terms.append(t);
-  row.limittext.assign(limittext);
-  if (notpassed || uf < 0) {
-    row.uftext.assign(notpassedtext);
-    row.colour = 4;
-  } else {
-    row.uftext.assign(frame::fmt(uf, "0.00"));
-    row.colour = uf > limit ? 4 : 2;
-  }
-}
+// Result rows are written by the frame's one row writer.
+using frame::setrow;
 
 }  // namespace panelchecks::detail

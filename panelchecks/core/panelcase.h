@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/core/resultrow.h"
 #include "profiles/core/profile.h"
 
 namespace panelchecks {
@@ -87,19 +88,9 @@ struct stressdist {
   float wmean = 0;              // mean loaded width
 };
 
-// One usage-factor result row: the formula and its values in normal
-// weight, the usage factor in bold in `colour` (2 green, 4 red), the limit.
-struct ufline {
-  std::string label;
-  std::string terms;
-  std::string uftext;
-  std::string limittext;
-  std::int16_t colour = 0;
-};
-
-// The usage-factor text of a check that has no finite positive usage
-// factor (the check is not passed; the row is red).
-inline constexpr const char* notpassedtext = "not passed";
+// The usage-factor result row and its "not passed" text are the frame's.
+using ufline = frame::ufline;
+using frame::notpassedtext;
 
 struct plateresults {
   perfield<double> ufbuckuls{};  // Sigj / Sigcr, ultimate limit state

@@ -6,15 +6,7 @@ namespace panelchecks {
 
 namespace {
 
-void printrow(frame::surface& s, const ufline& row) {
-  s.print(row.label + row.terms, true);
-  s.setfontbold(true);
-  s.setforecolor(row.colour);
-  s.print(row.uftext, true);
-  s.setforecolor(0);
-  s.setfontbold(false);
-  s.print(row.limittext, true);
-}
+using frame::printrow;
 
 void heading(frame::surface& s, double x, double y, const char* text) {
   s.moveto(x, y);

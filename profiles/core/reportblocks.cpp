@@ -172,4 +172,26 @@ int printprop(frame::surface& p, const stiffprofile& pr, const sectionprops& s, 
   }
 }
 
+std::string reportdesignation(const profiles::stiffprofile& pr) {
+  namespace pt = profiles::proftypes;
+  const char* prefix = nullptr;
+  switch (pr.proftype) {
+    case pt::ltable:
+    case pt::lbuiltup: prefix = "  L "; break;
+    case pt::ttable:
+    case pt::tbuiltup: prefix = "  T "; break;
+    case pt::fbtable:
+    case pt::fbbuiltup: prefix = "  Fb "; break;
+    case pt::hp: prefix = "  HP "; break;
+    case pt::rhs: prefix = "  RHS "; break;
+    case pt::u: prefix = "  U "; break;
+    case pt::ibuiltup: prefix = "  I "; break;
+    default: return "  ";
+  }
+  // The report names a U by height, width and wall thickness in both
+  // calculators (the girder window's caption adds tf).
+  return prefix +
+         profiles::designationdimensions(profiles::profilevariant::halvex, pr.proftype, pr);
+}
+
 }  // namespace profiles

@@ -25,6 +25,8 @@
 // dimensions: their lines print "invalid" in place of the value and unit.
 #pragma once
 
+#include <string>
+
 #include "frame/core/surface.h"
 #include "profiles/core/profile.h"
 
@@ -51,6 +53,12 @@ void printproprhs(frame::surface& p, const stiffprofile& profile, const sectionp
 void printpropu(frame::surface& p, const stiffprofile& profile, const sectionprops& props,
                 double y, double x1, double x2, double x3,
                 profilevariant variant = profilevariant::halvex);
+
+// The designation a report prints after its profile heading, two leading
+// blanks included: "  L ", "  T ", "  Fb ", "  HP ", "  RHS ", "  U " or
+// "  I " and the dimensions ("  T 600x300x12.0x18.0", "  Fb 80x8.0",
+// "  U 200x100x8.0"). Both calculators print the same text for a type.
+std::string reportdesignation(const stiffprofile& profile);
 
 // The block of profile.proftype: 0 to 8 print their block; 9 (the I
 // profile) and any other code print nothing. Returns the lines printed.

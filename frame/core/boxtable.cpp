@@ -1,0 +1,29 @@
+#include "frame/core/boxtable.h"
+
+#include <cmath>
+
+#include "frame/core/freelist.h"
+#include "frame/core/numerics.h"
+#include "frame/core/numfmt.h"
+
+namespace frame::detail {
+
+bool wholevalue(float typed, precision p, std::int32_t& out) {
+  const double v = typed;
+  if (!std::isfinite(v)) return false;
+  const double w = num::roundeven(v);
+  if (p == precision::int16) {
+    if (w < -32768.0 || w > 32767.0) return false;
+  } else if (w < -2147483648.0 || w > 2147483647.0) {
+    return false;
+  }
+  out = static_cast<std::int32_t>(w);
+  return true;
+}
+
+std::string showvalue(float v, const char* pattern) { return fmt(v, pattern); }
+std::string showvalue(double v, const char* pattern) { return fmt(v, pattern); }
+
+std::string filesafe(std::string_view text) { return filesafetext(text); }
+
+}  // namespace frame::detail

@@ -1,0 +1,45 @@
+#include "frame/core/casereader.h"
+
+#include <filesystem>
+
+namespace frame {
+
+casefileerror::casefileerror(std::string path, std::string reason)
+    : std::runtime_error(cantreadfile + path + "\n" + reason), path_(std::move(path)), reason_(std::move(reason)) {}
+
+casereader::casereader(std::string content, const std::string& path, int values)
+    : r_(std::move(content), std::filesystem::path(path).filename().string()), path_(path), values_(values) {}
+
+std::string casereader::text(const char* field) {
+  return read(field, [this] { return r_.text(); });
+}
+std::int16_t casereader::integer(const char* field) {
+  return read(field, [this] { return r_.integer(); });
+}
+float casereader::single(const char* field) {
+  return read(field, [this] { return r_.single(); });
+}
+double casereader::number(const char* field) {
+  return read(field, [this] { return r_.number(); });
+}
+
+std::optional<double> casereader::optionalnumber(const char* field) {
+  return read(field, [this] { return r_.optionalnumber(); });
+}
+
+void casereader::end() {
+  if (r_.eof()) return;
+  fail("more than " + std::to_string(values_) + " values (line " + std::to_string(r_.line()) +
+       " holds more); this is no case file of this program");
+}
+
+void casereader::checkmaterial(int value, const char* what, const char* file, std::int16_t row,
+                               const mattable& table) const {
+  if (row >= 0 && row <= table.last) return;
+  fail("value " + std::to_string(value) + " (" + what + "): row " + std::to_string(row) +
+       " of the material table " + file + (table.last < 0 ? ", which holds no rows" : " does not exist"));
+}
+
+void casereader::fail(const std::string& reason) const { throw casefileerror(path_, reason); }
+
+}  // namespace frame

@@ -1,0 +1,95 @@
+#include "frame/core/reportpage.h"
+
+#include "frame/core/numerics.h"
+
+namespace frame {
+
+namespace {
+// The date label's two forms: measured with three blanks, printed with two
+// on the grid-column style.
+constexpr const char* datemeasured = "Date:   ";
+constexpr const char* dategrid = "Date:  ";
+}  // namespace
+
+std::string stamptime(const reportstamp& when) {
+  return std::to_string(when.hour) + ":" + std::to_string(when.minute);
+}
+
+double pageright(const printlayout& pl) { return pl.pagecols - 0.5 * pl.leftmargin; }
+
+void printat(surface& p, double x, double y, std::string_view text) {
+  p.moveto(x, y);
+  p.print(text, true);
+}
+
+void printending(surface& p, double edge, double y, std::string_view text) {
+  printat(p, num::roundeven(edge) - p.textwidth(text), y, text);
+}
+
+void printvalue(surface& p, double edge, double y, std::string_view value, std::string_view unit,
+                int blanks) {
+  printending(p, edge, y, value);
+  std::string rest(static_cast<std::size_t>(blanks < 0 ? 0 : blanks), ' ');
+  rest.append(unit);
+  p.print(rest, true);
+}
+
+void printheading(surface& p, double x, double y, std::string_view text) {
+  p.setfontbold(true);
+  p.setfontitalic(true);
+  p.setfontunderline(true);
+  printat(p, x, y, text);
+  p.setfontbold(false);
+  p.setfontitalic(false);
+  p.setfontunderline(false);
+}
+
+void printcentred(surface& p, const printlayout& pl, double y, std::string_view text) {
+  const double w = p.textwidth(text);
+  printat(p, pl.leftmargin + (pl.pagecols - 1.5 * pl.leftmargin - w) / 2, y, text);
+}
+
+void printrule(surface& p, const printlayout& pl, double y) {
+  p.line(pl.leftmargin, y, pageright(pl), y);
+}
+
+void printtitleblock(surface& p, const printlayout& pl, calculator c, const titleplace& place) {
+  const calculatorinfo& info = calculatordata(c);
+  p.setdrawwidth(pl.drawwidth + 2);
+  p.box(pl.leftmargin, place.top, pageright(pl), place.bottom);
+  p.setfontsize(20);
+  p.setfontbold(true);
+  printcentred(p, pl, place.titleline, info.spacedtitle);
+  p.setfontsize(pl.fontsize + 1);
+  p.setfontbold(false);
+  printcentred(p, pl, place.firstline, versiontext);
+  printcentred(p, pl, place.firstline + 1, info.description);
+  printcentred(p, pl, place.firstline + 2, ruletext);
+  p.setdrawwidth(pl.drawwidth);
+}
+
+stampcolumns measurestamp(surface& p, double right, const reportstamp& when, stampstyle style) {
+  stampcolumns at;
+  at.style = style;
+  const double joined = p.textwidth(std::string(datemeasured) + when.date);
+  if (style == stampstyle::gridcolumn) {
+    at.label = num::roundeven(right - joined);
+    at.value = at.label + p.textwidth(dategrid);
+  } else {
+    at.label = right - joined;
+    at.value = right - p.textwidth(when.date);
+  }
+  return at;
+}
+
+void printdate(surface& p, const stampcolumns& at, double y, const reportstamp& when) {
+  printat(p, at.label, y, at.style == stampstyle::gridcolumn ? dategrid : datemeasured);
+  printat(p, at.value, y, when.date);
+}
+
+void printtime(surface& p, const stampcolumns& at, double y, const reportstamp& when) {
+  printat(p, at.label, y, "Time:");
+  printat(p, at.value, y, stamptime(when));
+}
+
+}  // namespace frame

@@ -1,0 +1,98 @@
+// The pieces every printed report is built of, on the page grid that
+// reportpagesetup lays out (text columns across, text lines down): texts at
+// a column, values right-aligned at a column rounded to a whole column, the
+// bold-italic-underlined block headings, the rules and the framed title
+// block across the page, and the date and time of printing.
+//
+// The right edge of the title box and of the rules is the page width less
+// half a margin: pagecols - 0.5 * leftmargin.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "frame/core/calculators.h"
+#include "frame/core/printlayout.h"
+#include "frame/core/surface.h"
+
+namespace frame {
+
+// When the report is printed: the date in the system's short format, and
+// the time, printed as hour ":" minute without leading zeros (9:05 prints
+// 9:5).
+struct reportstamp {
+  std::string date;
+  int hour = 0;
+  int minute = 0;
+};
+
+// "9:5" for five past nine.
+std::string stamptime(const reportstamp& when);
+
+// The right edge of the title box and the rules.
+double pageright(const printlayout& pl);
+
+// The text with its top-left corner at (x, y); the position stays behind it.
+void printat(surface& p, double x, double y, std::string_view text);
+
+// The text ending at column `edge` rounded to a whole column (halves to the
+// even column); the position stays behind it. A column that is already
+// whole is used as it is.
+void printending(surface& p, double edge, double y, std::string_view text);
+
+// A value ending at `edge` (rounded as printending does), followed in the
+// same print by `blanks` blanks and its unit.
+void printvalue(surface& p, double edge, double y, std::string_view value, std::string_view unit,
+                int blanks);
+
+// A block heading ("Material:"): bold, italic and underlined, the three
+// switched off right after it.
+void printheading(surface& p, double x, double y, std::string_view text);
+
+// The text centred between the left margin and the right edge.
+void printcentred(surface& p, const printlayout& pl, double y, std::string_view text);
+
+// A rule across the page, from the left margin to the right edge.
+void printrule(surface& p, const printlayout& pl, double y);
+
+// Where the framed title block stands: the box from line `top` to line
+// `bottom`, the spaced title on line `titleline`, and the version, the
+// description and the rule text on the three lines from `firstline`.
+struct titleplace {
+  double top = 1;
+  double bottom = 8;
+  double titleline = 1.5;
+  double firstline = 3.5;
+};
+
+// The title box (line width drawwidth + 2) with the calculator's spaced
+// title (size 20, bold) and, in size fontsize + 1, "Version 5.4", its
+// description and the rule text, each centred. Leaves the line width at
+// drawwidth and the font size at fontsize + 1, not bold: the caller sets the
+// size of what follows.
+void printtitleblock(surface& p, const printlayout& pl, calculator c, const titleplace& place);
+
+// Where the date and the time stand, measured once in the current font
+// against the right edge `right`.
+enum class stampstyle {
+  // Halvex and Wendrix: "Date:  " at the column of "Date:   " + date
+  // ending at the right edge, rounded to a whole column; the date one
+  // "Date:  " further.
+  gridcolumn,
+  // The plate calculators: "Date:   " and the date end together at the
+  // right edge, neither rounded.
+  rightedge,
+};
+struct stampcolumns {
+  double label = 0;  // "Date:" and "Time:"
+  double value = 0;  // the date and the time
+  stampstyle style = stampstyle::gridcolumn;
+};
+stampcolumns measurestamp(surface& p, double right, const reportstamp& when, stampstyle style);
+
+// "Date:" and the date on line y, at the measured columns.
+void printdate(surface& p, const stampcolumns& at, double y, const reportstamp& when);
+// "Time:" and the time on line y, at the same columns as the date.
+void printtime(surface& p, const stampcolumns& at, double y, const reportstamp& when);
+
+}  // namespace frame

@@ -1,0 +1,175 @@
+// The report pieces on the recording surface: values at a column rounded to
+// a whole column, the block headings, the title block and the two forms of
+// the date and time stamp; the result row's verdicts.
+#include "frame/core/reportpage.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "frame/core/printjob.h"
+#include "frame/core/recordingsurface.h"
+#include "frame/core/resultrow.h"
+
+namespace {
+
+// An A4 page in twips, on the fixed grid: 110 columns, 68 lines, margin 11.
+struct page {
+  frame::recordingsurface p{11906, 16838};
+  frame::printlayout pl;
+  explicit page(frame::reportgrid grid = frame::reportgrid::fixed) {
+    if (grid == frame::reportgrid::measured) pl.pagecols = 93;
+    frame::reportpagesetup(pl, p, grid);
+  }
+  // The first text `t` printed (kept, so the pointer stays valid).
+  const frame::drawop* text(const std::string& t) {
+    found = p.texts();
+    for (const auto& op : found) {
+      if (op.text == t) return &op;
+    }
+    return nullptr;
+  }
+  std::vector<frame::drawop> found;
+};
+
+TEST(ReportPage, ValuesEndAtAWholeColumnHalvesToEven) {
+  struct c {
+    double edge;
+    double ends;
+  };
+  const c cases[] = {{49, 49}, {38.5, 38}, {39.5, 40}, {41.4, 41}, {41.6, 42}, {-0.5, 0}};
+  for (const c& k : cases) {
+    page g;
+    frame::printending(g.p, k.edge, 14.5, "235");
+    const frame::drawop* op = g.text("235");
+    ASSERT_NE(op, nullptr);
+    EXPECT_NEAR(op->x2, k.ends, 1e-9) << k.edge;
+    EXPECT_DOUBLE_EQ(op->y1, 14.5);
+  }
+  // The unit follows in the same print after the blanks asked for.
+  page g;
+  frame::printvalue(g.p, 49.5, 3, "20.0", "mm", 2);
+  ASSERT_NE(g.text("20.0"), nullptr);
+  EXPECT_NEAR(g.text("20.0")->x2, 50, 1e-9);
+  ASSERT_NE(g.text("  mm"), nullptr);
+  EXPECT_NEAR(g.text("  mm")->x1, 50, 1e-9);
+}
+
+TEST(ReportPage, HeadingRuleAndCentredText) {
+  page g;
+  frame::printheading(g.p, 11, 12.5, "Material:");
+  const frame::drawop* h = g.text("Material:");
+  ASSERT_NE(h, nullptr);
+  EXPECT_TRUE(h->font.bold && h->font.italic && h->font.underline);
+  EXPECT_FALSE(g.p.font().bold || g.p.font().italic || g.p.font().underline);
+  frame::printrule(g.p, g.pl, 12);
+  ASSERT_EQ(g.p.lines().size(), 1u);
+  EXPECT_DOUBLE_EQ(g.p.lines()[0].x1, 11);
+  EXPECT_DOUBLE_EQ(g.p.lines()[0].x2, 104.5);  // 110 - 0.5 * 11
+  frame::printcentred(g.p, g.pl, 3, "X");
+  const frame::drawop* x = g.text("X");
+  ASSERT_NE(x, nullptr);
+  // centred between 11 and 104.5
+  EXPECT_NEAR((x->x1 + x->x2) / 2, (11 + 104.5) / 2, 1e-9);
+}
+
+TEST(ReportPage, TitleBlock) {
+  page g;
+  frame::printtitleblock(g.p, g.pl, frame::calculator::wendrix, frame::titleplace{});
+  ASSERT_EQ(g.p.boxes().size(), 1u);
+  const frame::drawop b = g.p.boxes()[0];
+  EXPECT_DOUBLE_EQ(b.x1, 11);
+  EXPECT_DOUBLE_EQ(b.y1, 1);
+  EXPECT_DOUBLE_EQ(b.x2, 104.5);
+  EXPECT_DOUBLE_EQ(b.y2, 8);
+  EXPECT_EQ(b.width, 6);  // drawwidth + 2
+  const frame::drawop* t = g.text("W E N D R I X");
+  ASSERT_NE(t, nullptr);
+  EXPECT_DOUBLE_EQ(t->y1, 1.5);
+  EXPECT_EQ(t->font.size, 20);
+  EXPECT_TRUE(t->font.bold);
+  const char* lines[] = {"Version 5.4", "Buckling control of a Girder based on",
+                         "DnV Classification Note No 30.1, July 1995"};
+  for (int i = 0; i < 3; ++i) {
+    const frame::drawop* l = g.text(lines[i]);
+    ASSERT_NE(l, nullptr) << lines[i];
+    EXPECT_DOUBLE_EQ(l->y1, 3.5 + i);
+    EXPECT_EQ(l->font.size, 11);
+    EXPECT_FALSE(l->font.bold);
+  }
+  EXPECT_EQ(g.p.drawwidth(), 4);
+  EXPECT_EQ(g.p.font().size, 11);
+}
+
+TEST(ReportPage, DateAndTimeStamp) {
+  const frame::reportstamp when{"24.12.2024", 9, 5};
+  EXPECT_EQ(frame::stamptime(when), "9:5");
+  EXPECT_EQ(frame::stamptime({"", 14, 30}), "14:30");
+
+  // The grid column: "Date:   " + date ends at the right edge, rounded to a
+  // whole column; the date one "Date:  " further; the time under it.
+  page g;
+  const double right = frame::pageright(g.pl);
+  const double joined = g.p.textwidth("Date:   24.12.2024");
+  const auto at = frame::measurestamp(g.p, right, when, frame::stampstyle::gridcolumn);
+  EXPECT_DOUBLE_EQ(at.label, std::nearbyint(right - joined));
+  EXPECT_DOUBLE_EQ(at.value, at.label + g.p.textwidth("Date:  "));
+  frame::printdate(g.p, at, 8.5, when);
+  frame::printtime(g.p, at, 9.5, when);
+  ASSERT_NE(g.text("Date:  "), nullptr);
+  EXPECT_DOUBLE_EQ(g.text("Date:  ")->x1, at.label);
+  EXPECT_DOUBLE_EQ(g.text("24.12.2024")->x1, at.value);
+  EXPECT_DOUBLE_EQ(g.text("Time:")->x1, at.label);
+  EXPECT_DOUBLE_EQ(g.text("Time:")->y1, 9.5);
+  EXPECT_DOUBLE_EQ(g.text("9:5")->x1, at.value);
+
+  // The right edge: label and date end together at the edge, not rounded.
+  page h(frame::reportgrid::measured);
+  const double r2 = frame::pageright(h.pl);
+  const auto at2 = frame::measurestamp(h.p, r2, when, frame::stampstyle::rightedge);
+  frame::printdate(h.p, at2, 12, when);
+  frame::printtime(h.p, at2, 13, when);
+  ASSERT_NE(h.text("Date:   "), nullptr);
+  EXPECT_NEAR(h.text("24.12.2024")->x2, r2, 1e-9);
+  EXPECT_NEAR(h.text("Date:   ")->x1, r2 - h.p.textwidth("Date:   24.12.2024"), 1e-9);
+  EXPECT_DOUBLE_EQ(h.text("9:5")->x1, h.text("24.12.2024")->x1);
+}
+
+// The verdict of a row: equal to the limit passes; a negative or missing
+// usage factor is never a pass.
+TEST(ResultRow, VerdictAndDrawing) {
+  struct c {
+    double uf;
+    bool notpassed;
+    const char* text;
+    int colour;
+  };
+  const c cases[] = {{0.66, false, "0.66", 2}, {0.6600001, false, "0.66", 4},
+                     {-0.01, false, "not passed", 4}, {0.2, true, "not passed", 4},
+                     {1.2, false, "1.20", 4}};
+  for (const c& k : cases) {
+    frame::ufline row;
+    frame::setrow(row, "UFp = ", {"1", "/", "2", " = "}, k.uf, 0.66, "  (0.66)", k.notpassed);
+    EXPECT_EQ(row.label, "UFp = ");
+    EXPECT_EQ(row.terms, "1/2 = ");
+    EXPECT_EQ(row.uftext, k.text) << k.uf;
+    EXPECT_EQ(row.colour, k.colour) << k.uf;
+    EXPECT_EQ(row.limittext, "  (0.66)");
+  }
+  frame::ufline row;
+  frame::setrow(row, "UF = ", {}, 0.5f, 0.6, "", false, "0.000");
+  EXPECT_EQ(row.uftext, "0.500");
+
+  frame::recordingsurface p(1000, 1000);
+  frame::printrow(p, row);
+  const auto t = p.texts();
+  ASSERT_GE(t.size(), 2u);
+  EXPECT_EQ(t[0].text, "UF = ");
+  EXPECT_FALSE(t[0].font.bold);
+  EXPECT_EQ(t[1].text, "0.500");
+  EXPECT_TRUE(t[1].font.bold);
+  EXPECT_EQ(t[1].colour, 2);
+  EXPECT_EQ(p.forecolor(), 0);
+}
+
+}  // namespace

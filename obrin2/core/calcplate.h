@@ -1,0 +1,63 @@
+// The buckling check of a plate with three edges simply supported and one
+// unloaded edge free, under a uniform stress Sigx along its length l: the
+// elastic buckling stress SigEx = (0.43 + (s/l)^2) K (t/s)^2 with
+// K = pi^2 E / (12 (1 - 0.3^2)), the reduced slenderness
+// lambda = sqrt(fyp / SigEx), and for each limit state the critical stress
+// and the usage factor UF = -Sigx / Sigcr:
+//   SLS (elastic buckling)  Sigcr = fyp / sqrt(1 + lambda^4)
+//   ULS (post buckling)     the same for lambda < 1, fyp / sqrt(2) / lambda
+//                           from lambda = 1 on.
+// A usage factor is permissible up to 1.1 x UFb (a value equal to it passes).
+#pragma once
+
+#include <string>
+
+#include "obrin2/core/state.h"
+
+namespace obrin2 {
+
+// Runs the check on the case: first the yield stress of the material row
+// for the thickness (the typed row keeps its value), then both limit
+// states into s.res. A step without a value (a zero length, width,
+// thickness or modulus, a yield stress of zero or below, a result out of
+// range) stops the check there: the fields reached keep their new values,
+// s.status says it was not computed and why. Never raises.
+void calcplate(state& s);
+
+// The label colours: a usage factor above its permissible value on red, one
+// within it on white; grey where there is no result to judge.
+inline constexpr int redcolour = 12;
+inline constexpr int whitecolour = 15;
+inline constexpr int nocolour = 7;
+
+// What the output table of the main window shows for the case and its
+// results as they stand: the chosen limit state, the slenderness, SigEx,
+// Sigcr and UF of that state (UF on its verdict colour) and the
+// permissible usage factor. After a check that stopped, the result labels
+// read notcomputedtext on grey and `why` holds the line saying why.
+struct outputlabels {
+  std::string oufpm;    // 1.1 x UFb, "##0.00"
+  std::string obu;      // "SLS ch 3.3.1/2" or "ULS ch 3.3.4"
+  std::string oslendx;  // lambda, "#0.00"
+  std::string ofex;     // SigEx, "##0.0"
+  std::string ofkdx;    // Sigcr, "##0.0"
+  std::string obuuf;    // UF, "#0.00"
+  int obuufcolour = whitecolour;
+  bool computed = false;
+  std::string why;
+};
+
+inline constexpr const char* slstext = "SLS ch 3.3.1/2";
+inline constexpr const char* ulstext = "ULS ch 3.3.4";
+inline constexpr const char* notcomputedtext = "--";
+
+outputlabels resultlabels(const state& s);
+
+// The critical stresses for a yield stress and a reduced slenderness.
+double sigcrelastic(double fy, double lambda);
+double sigcrpostbuckling(double fy, double lambda);
+
+// The permissible usage factor 1.1 x UFb.
+double permissible(const plateinput& in);
+
+}  // namespace obrin2

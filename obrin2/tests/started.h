@@ -1,0 +1,29 @@
+// A freshly started free-edge plate calculator for the core tests: the new
+// case, the shipped material table, the yield stress and one check.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "frame/tests/decimalcomma.h"
+#include "obrin2/core/calcplate.h"
+#include "obrin2/core/state.h"
+
+namespace obrin2test {
+
+inline obrin2::state started() {
+  obrin2::state s;
+  s.app.apppath = KORVEL_DATA_DIR;
+  obrin2::setdefaults(s);
+  EXPECT_EQ(obrin2::readtable(s), "");
+  obrin2::calcplate(s);
+  return s;
+}
+
+// The shipped table's rows used by the tests.
+inline constexpr std::int16_t s235row = 0;  // "S235JRG2": 225 MPa from 16 to 40 mm
+inline constexpr std::int16_t s355row = 2;  // "S355J2G3": 345 MPa from 16 to 40 mm
+inline constexpr std::int16_t typedrow = 17;  // "General": the yield stress is typed
+
+using frametest::decimalcomma;
+
+}  // namespace obrin2test

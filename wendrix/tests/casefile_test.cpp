@@ -1,0 +1,227 @@
+// The case file: the new case written line by line, round trips (empty
+// number lines included), the files that are refused, a decimal comma.
+#include "wendrix/core/casefile.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frame/core/fileio.h"
+#include "started.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class scratch {
+ public:
+  scratch() : dir_(fs::temp_directory_path() / ("wendrix_case_" + std::to_string(::getpid()) + "_" + std::to_string(n_++))) {
+    fs::create_directories(dir_);
+  }
+  ~scratch() { fs::remove_all(dir_); }
+  std::string path(const char* name) const { return (dir_ / name).string(); }
+
+ private:
+  static inline int n_ = 0;
+  fs::path dir_;
+};
+
+std::string slurp(const std::string& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+void put(const std::string& p, const std::string& text) {
+  std::ofstream f(p, std::ios::binary);
+  f << text;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find("\r\n", start);
+    EXPECT_NE(end, std::string::npos) << "every line ends in CR LF";
+    if (end == std::string::npos) break;
+    out.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return out;
+}
+
+// The new case after start-up, worked by hand:
+//   line 14, 15: S235JRG2 for t = 20 (16 < t <= 40) and for the girder's
+//     governing thickness tf = 18: both 225;
+//   line 28: A = tw (H - tf) + B tf = 12 * 582 + 300 * 18 = 6984 + 5400 = 12384;
+//   line 36: ey = 0 for a T;
+//   line 37: ez = (B tf (H - tf/2) + tw hw^2 / 2) / A
+//              = (5400 * 591 + 12 * 582^2 / 2) / 12384 = 5223744 / 12384
+//              = 421.813953488372 (15 digits);
+//   line 38: Iy = (B tf^3 + tw hw^3) / 12 + B tf (H - tf/2 - ez)^2
+//              + hw tw (hw/2 - ez)^2 = 471364563.348837;
+//   line 39: Iz = Af B^2 / 12 = 5400 * 300^2 / 12 = 40500000, single: 4.05E+07;
+//   lines 40 to 43: the recommended continuous factors for p = 0.
+const std::vector<std::string> newcase = {
+    "\"Project\"", "\"Test\"", "0", "0", "3", "0", "0", "0", "0", "0", "0", "0",
+    "0.6", "225", "225", "210000", "1500", "1900", "6500", "1500", "600", "20", "4500",
+    "-100", "-100", "-30", "0", "12384", "600", "300", "12", "18", "1", "1", "1",
+    "0", "421.813953488372", "471364563.348837", "4.05E+07", "1", "1", "8", "8", "8", "1",
+};
+
+TEST(WendrixCaseFile, NewCaseLineByLine) {
+  wendrix::state s = wendrixtest::started();
+  scratch d;
+  const std::string p = d.path("new.wx");
+  wendrix::writeinput(s, p);
+  EXPECT_EQ(lines(slurp(p)), newcase);
+  EXPECT_EQ(s.app.curfile, p);
+}
+
+TEST(WendrixCaseFile, RoundTrip) {
+  wendrix::state s = wendrixtest::started();
+  s.girder.proj = "Jacket, leg A";  // a comma inside the quotes
+  s.girder.ident = "Prøve";
+  s.girder.sigx1 = -12.345678901234;
+  s.girder.p = 0.05;
+  s.girder.sniped = 1;
+  s.girder.snipedno = 1;
+  s.girder.stks = 0.7;
+  s.girder.stms = 10.5f;
+  scratch d;
+  const std::string p = d.path("case.wx");
+  wendrix::writeinput(s, p);
+  wendrix::state t = wendrixtest::started();
+  wendrix::readinput(t, p);
+  EXPECT_EQ(wendrix::casefiletext(t), wendrix::casefiletext(s));
+  EXPECT_EQ(t.girder.proj, "Jacket, leg A");
+  EXPECT_EQ(t.girder.ident, "Prøve");
+  EXPECT_EQ(t.girder.sigx1, -12.345678901234);
+  EXPECT_EQ(t.girder.stms, 10.5f);
+  EXPECT_EQ(t.app.curfile, p);
+}
+
+// Number fields without a value are empty lines, in the middle and at the
+// end, and read back as no value: the file comes back byte for byte.
+TEST(WendrixCaseFile, EmptyNumberLines) {
+  std::vector<std::string> l = newcase;
+  l[16] = "";  // l1
+  l[39] = "";  // stksc
+  l[40] = "";  // stkpc
+  l[44] = "";  // stks, the last line
+  std::string text;
+  for (const std::string& x : l) text += x + "\r\n";
+  scratch d;
+  const std::string p = d.path("empty.wx");
+  put(p, text);
+  wendrix::state s = wendrixtest::started();
+  wendrix::readinput(s, p);
+  EXPECT_TRUE(std::isnan(s.girder.l1));
+  EXPECT_TRUE(std::isnan(s.girder.stksc));
+  EXPECT_TRUE(std::isnan(s.girder.stks));
+  EXPECT_EQ(s.girder.l2, 1900);   // every later value keeps its line
+  EXPECT_EQ(s.girder.stmsc, 8);
+  EXPECT_EQ(wendrix::casefiletext(s), text);
+}
+
+// What a refused file says, and that nothing of the case changed.
+TEST(WendrixCaseFile, RefusedFiles) {
+  const auto withline = [](int line, const std::string& v) {
+    std::vector<std::string> l = newcase;
+    l[static_cast<std::size_t>(line - 1)] = v;
+    std::string t;
+    for (const std::string& x : l) t += x + "\r\n";
+    return t;
+  };
+  std::string short44;
+  for (std::size_t i = 0; i < 44; ++i) short44 += newcase[i] + "\r\n";
+  struct fixture {
+    const char* name;
+    std::string text;
+    const char* says;  // part of the reason
+  };
+  const std::vector<fixture> fixtures = {
+      {"short.wx", short44, "value 45 of 45 (k, sniped)"},
+      {"empty.wx", "", "value 1 of 45 (project)"},
+      {"text.wx", withline(16, "\"E\""), "value 16 of 45 (E)"},
+      {"letters.wx", withline(24, "abc"), "value 24 of 45 (Sigx1)"},
+      {"bigrow.wx", withline(3, "40000"), "value 3 of 45 (plate material row)"},
+      {"bigfloat.wx", withline(13, "1E+39"), "value 13 of 45 (UFb)"},
+      {"norow.wx", withline(4, "21"), "value 4 (girder material row): row 21"},
+      {"type9.wx", withline(5, "9"), "value 5 (profile type): 9 is not one of 0 to 8"},
+      {"tablerow.wx", withline(5, "2") /* T from the table */, ""},
+      {"longer.wx", withline(45, "1\r\n1"), "more than 45 values"},
+  };
+  for (const fixture& f : fixtures) {
+    scratch d;
+    const std::string p = d.path(f.name);
+    std::string text = f.text;
+    if (std::string(f.name) == "tablerow.wx") {
+      std::vector<std::string> l = newcase;
+      l[4] = "2";
+      l[7] = "99";  // trow
+      text.clear();
+      for (const std::string& x : l) text += x + "\r\n";
+    }
+    put(p, text);
+    wendrix::state s = wendrixtest::started();
+    const std::string before = wendrix::casefiletext(s);
+    try {
+      wendrix::readinput(s, p);
+      ADD_FAILURE() << f.name << " was taken";
+    } catch (const wendrix::casefileerror& e) {
+      const std::string what = e.what();
+      EXPECT_EQ(what.rfind("can't read file - " + p + "\n", 0), 0u) << what;
+      EXPECT_NE(what.find(f.name == std::string("tablerow.wx") ? "value 8 (T table row): row 99" : f.says),
+                std::string::npos)
+          << what;
+    }
+    EXPECT_EQ(wendrix::casefiletext(s), before) << f.name;
+    EXPECT_EQ(s.app.curfile, "New File") << f.name;
+  }
+}
+
+TEST(WendrixCaseFile, MissingFileAndFolder) {
+  scratch d;
+  wendrix::state s = wendrixtest::started();
+  try {
+    wendrix::readinput(s, d.path("none.wx"));
+    ADD_FAILURE();
+  } catch (const frame::fileerror& e) {
+    EXPECT_EQ(e.what_kind(), frame::fileerror::kind::notfound);
+  }
+  EXPECT_THROW(wendrix::writeinput(s, d.path("no/such/folder/x.wx")), frame::fileerror);
+  EXPECT_EQ(s.app.curfile, "New File");
+}
+
+// A decimal comma in the user's number settings changes nothing in the file.
+TEST(WendrixCaseFile, DecimalComma) {
+  wendrix::state s = wendrixtest::started();
+  s.girder.p = 0.05;
+  s.girder.t = 12.5;
+  scratch d;
+  const std::string p = d.path("comma.wx");
+  {
+    wendrixtest::decimalcomma comma;
+    wendrix::writeinput(s, p);
+    const std::vector<std::string> l = lines(slurp(p));
+    EXPECT_EQ(l[12], "0.6");
+    EXPECT_EQ(l[21], "12.5");
+    EXPECT_EQ(l[26], "0.05");
+    wendrix::state t = wendrixtest::started();
+    wendrix::readinput(t, p);
+    EXPECT_EQ(t.girder.p, 0.05);
+  }
+  wendrix::state t = wendrixtest::started();
+  wendrix::readinput(t, p);
+  EXPECT_EQ(t.girder.t, 12.5);
+  EXPECT_EQ(wendrix::casefiletext(t), wendrix::casefiletext(s));
+}
+
+}  // namespace

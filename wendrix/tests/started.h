@@ -1,0 +1,48 @@
+// The state of a freshly started girder calculator, for the core tests: the
+// new case, the shipped tables, the lookups and one recalculation.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "frame/core/numfmt.h"
+#if __has_include("girderchecks/core/calcall.h")
+#include "girderchecks/core/calcall.h"
+#define WENDRIX_HAS_CALCALL 1
+#endif
+#include "wendrix/core/state.h"
+
+namespace wendrixtest {
+
+inline wendrix::state started() {
+  wendrix::state s;
+  s.app.apppath = KORVEL_DATA_DIR;
+  wendrix::setdefaults(s);
+  EXPECT_TRUE(wendrix::readtables(s).empty());
+  EXPECT_TRUE(wendrix::readprofiletables(s).empty());
+  wendrix::followcase(s);
+#ifdef WENDRIX_HAS_CALCALL
+  girderchecks::calcall(s);
+#else
+  // What the first recalculation writes for recommended factors and p = 0.
+  s.girder.stkpc = s.girder.stksc = 1;
+  s.girder.stmpc = 8;
+  s.girder.stmsc = 8;
+#endif
+  return s;
+}
+
+// Number formats with a decimal comma while it lives.
+class decimalcomma {
+ public:
+  decimalcomma() {
+    frame::numberlocale loc;
+    loc.decimal = ",";
+    loc.group = ".";
+    frame::setnumberlocale(loc);
+  }
+  ~decimalcomma() { frame::setnumberlocale(frame::numberlocale{}); }
+  decimalcomma(const decimalcomma&) = delete;
+  decimalcomma& operator=(const decimalcomma&) = delete;
+};
+
+}  // namespace wendrixtest
