@@ -1,6 +1,7 @@
 #include "frame/ui/about.h"
 
 #include <QFrame>
+#include <algorithm>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -56,14 +57,24 @@ aboutbox::aboutbox(QWidget* mainwindow, frame::calculator c)
   auto* desc = addlabel(fra, labelsmoved ? "ab3" : "ab2", QString::fromUtf8(info.description), 1650, 1350,
                         5640, obrin2 ? 465 : 240);
   desc->setWordWrap(true);
-  addlabel(fra, labelsmoved ? "ab4" : "ab3", QString::fromUtf8(frame::ruletext), 1650, obrin2 ? 1875 : 1650,
-           5715, 255);
+  // The label grows to hold its whole text (a long line wraps in the fonts
+  // that stand in for Tahoma); what lies below it moves down by as much,
+  // into the room under the last lines.
+  const int grow = std::max(0, desc->heightForWidth(desc->width()) - desc->height());
+  desc->resize(desc->width(), desc->height() + grow);
+  auto* rule = addlabel(fra, labelsmoved ? "ab4" : "ab3", QString::fromUtf8(frame::ruletext), 1650,
+                        obrin2 ? 1875 : 1650, 5715, 255);
+  rule->move(rule->x(), rule->y() + grow);
   auto* line = new QFrame(fra);
   line->setObjectName("Line1");
   line->setFrameShape(QFrame::HLine);
   line->setFrameShadow(QFrame::Sunken);
   place(line, 1650, obrin2 ? 2400 - 15 : 2175 - 15, (obrin2 ? 7380 : 7500) - 1650, 30);
-  addlabel(fra, "ab5", QString::fromUtf8(suitelines), 1650, obrin2 ? 2550 : 2325, 4065, 1485)->setWordWrap(true);
+  line->move(line->x(), line->y() + grow);
+  auto* lines = addlabel(fra, "ab5", QString::fromUtf8(suitelines), 1650, obrin2 ? 2550 : 2325, 4065, 1485);
+  lines->setWordWrap(true);
+  lines->setGeometry(lines->x(), lines->y() + grow, lines->width(),
+                     std::min(lines->height(), fra->height() - lines->y() - grow));
 
   setWindowTitle(QString::fromUtf8(frame::aboutcaptionprefix) + QString::fromUtf8(info.spacedtitle));
 

@@ -1,9 +1,11 @@
 #include "frame/ui/application.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
 
 #include "frame/core/numfmt.h"
+#include "frame/core/startfolder.h"
 #include "frame/ui/artwork.h"
 
 namespace frame::ui {
@@ -38,7 +40,7 @@ void setupapplication(const QString& title) {
 void startstate(frame::appstate& state, frame::mainwindow* mainform) {
   state.mainform = mainform;
   state.apppath = programfolder();
-  state.lastdir = state.apppath;
+  state.lastdir = frame::startfolder(state.apppath, QDir::homePath().toStdString());
 }
 
 std::string programfolder() { return QCoreApplication::applicationDirPath().toStdString(); }

@@ -40,7 +40,9 @@ void installfontsubstitutes();
 std::string programfolder();
 
 // The first steps of a calculator's load handler: mainform is the main
-// window, apppath and lastdir the program folder. The calculator then runs
+// window, apppath the program folder and lastdir the program folder too, or
+// the user's home folder when the program folder is not writable
+// (frame::startfolder). The calculator then runs
 // the decimal-separator probe (frame::checkdecsep) and its defaults in its
 // own order.
 void startstate(frame::appstate& state, frame::mainwindow* mainform);

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <exception>
 
+#include "frame/core/convnum.h"
+
 namespace frame::ui {
 
 namespace {
@@ -38,6 +40,12 @@ void inputbox::focusback() {
   releaselater();
 }
 
+void inputbox::refuse(const std::string& text) {
+  refused_ = true;
+  warn(text.empty() ? QString::fromUtf8(frame::mismatchmessage) : QString::fromStdString(text));
+  focusback();
+}
+
 void inputbox::focusnext(QWidget* next) {
   if (next != nullptr) next->setFocus(Qt::TabFocusReason);
 }
@@ -45,6 +53,7 @@ void inputbox::focusnext(QWidget* next) {
 bool inputbox::runroad(const road& r, bool& busy) {
   if (!r || busy) return false;
   busy = true;
+  refused_ = false;
   try {
     r();
   } catch (const std::exception& e) {
@@ -101,11 +110,13 @@ void inputbox::queuedleave() {
   runleave();
 }
 
-bool takeentry(QWidget* window) {
-  if (window == nullptr) return false;
+bool takeentry(QWidget* window) { return takepending(window) != pendingentry::none; }
+
+pendingentry takepending(QWidget* window) {
+  if (window == nullptr) return pendingentry::none;
   auto* box = qobject_cast<inputbox*>(window->focusWidget());
-  if (box == nullptr) return false;
-  return box->runleave();
+  if (box == nullptr || !box->runleave()) return pendingentry::none;
+  return box->refused() ? pendingentry::refused : pendingentry::taken;
 }
 
 }  // namespace frame::ui

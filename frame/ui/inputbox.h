@@ -19,10 +19,12 @@
 // original platform (Enter stores and checks, leaving also recalculates).
 //
 // A typed value is in the box, not in the case, until a road took it. Menu
-// commands do not take the focus, so every command that reads the case
-// (Save, Save As, Print, a batch run, starting the launcher) first calls
-// takeentry(window): it runs the leave road of the box that holds the
-// focus in that window.
+// commands do not take the focus, so every menu command first calls
+// takepending(window) (calculatorwindow does it for all of them): it runs
+// the leave road of the box that holds the focus in that window. A road
+// that finds text that is no number calls refuse(): the "Input string
+// mismatch " warning, the focus back, and takepending() answers refused, so
+// the command does not run on the old value.
 //
 // Roads handle their own faults; an exception that escapes one is dropped
 // with a debug message so the event loop never sees it.
@@ -59,6 +61,11 @@ class inputbox : public QLineEdit {
     warn(text, icon);
     focusback();
   }
+  // Inside a road: text that is no number. Warns (by default "Input string
+  // mismatch "), puts the focus back and marks the road's run as refused.
+  void refuse(const std::string& text = {});
+  // Whether the last run of a road was refused.
+  bool refused() const { return refused_; }
   // Moves the focus on to the next control of a chain.
   static void focusnext(QWidget* next);
 
@@ -81,6 +88,7 @@ class inputbox : public QLineEdit {
   bool inenter_ = false;
   bool inleave_ = false;
   bool leavequeued_ = false;
+  bool refused_ = false;
   int enters_ = 0;
   int leaves_ = 0;
 };
@@ -89,5 +97,11 @@ class inputbox : public QLineEdit {
 // box that holds the focus in `window` (if it is one), so that a value typed
 // but not confirmed is taken. True when a road ran.
 bool takeentry(QWidget* window);
+
+// The same, with what came of it: no input box had the focus (or its road
+// was running already), its value was taken, or its text was refused as no
+// number.
+enum class pendingentry { none, taken, refused };
+pendingentry takepending(QWidget* window);
 
 }  // namespace frame::ui

@@ -53,20 +53,27 @@ double outertop(const QWidget* w) { return twipsy(w->frameGeometry().top()); }
 double outerwidth(const QWidget* w) { return twipsx(w->frameGeometry().width()); }
 double outerheight(const QWidget* w) { return twipsy(w->frameGeometry().height()); }
 
+startplace startplacement(const QRect& screen, const QSize& margins, double tppx, double tppy) {
+  const double width = 1024 * tppx;
+  const double height = 729.6 * tppx;  // the horizontal factor for both
+  const double left = (screen.width() * tppx - width) / 2;
+  const double top = (screen.height() * tppy - height) / 2;
+  startplace p;
+  p.client = QSize(whole(width / tppx) - margins.width(), whole(height / tppy) - margins.height());
+  p.framepos = QPoint(screen.left() + whole(left / tppx), screen.top() + whole(top / tppy));
+  return p;
+}
+
 void sizeandcentre(QWidget* window) {
   if (window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
-  const double p = twipsperpixelx();
-  const double width = 1024 * p;
-  const double height = 729.6 * p;
   // The outer size is asked for; the frame, once known, is taken off the
   // client area.
   const QSize frame = window->frameGeometry().size() - window->geometry().size();
-  window->resize(pxx(width) - frame.width(), whole(height / p) - frame.height());
   const QScreen* s = window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
   const QRect screen = s != nullptr ? s->geometry() : QRect(0, 0, 1024, 768);
-  const double left = (twipsx(screen.width()) - width) / 2;
-  const double top = (twipsy(screen.height()) - height) / 2;
-  window->move(screen.left() + whole(left / p), screen.top() + whole(top / twipsperpixely()));
+  const startplace p = startplacement(screen, frame, twipsperpixelx(), twipsperpixely());
+  window->resize(p.client);
+  window->move(p.framepos);
 }
 
 QString plaincaption(const QString& caption) {

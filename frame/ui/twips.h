@@ -77,6 +77,17 @@ double outerheight(const QWidget* w);
 // other state.
 void sizeandcentre(QWidget* window);
 
+// Where sizeandcentre puts a window whose frame adds `margins` to its client
+// area (frameGeometry().size() - geometry().size(); zero while the frame is
+// not known): the frame's top-left corner on `screen` and the client size,
+// in pixels, for the outer size of 1024 x 729.6 pixels with the given
+// twips-per-pixel factors.
+struct startplace {
+  QPoint framepos;
+  QSize client;
+};
+startplace startplacement(const QRect& screen, const QSize& margins, double tppx, double tppy);
+
 // A design caption as a plain text: "&&" becomes "&", a lone "&" goes.
 QString plaincaption(const QString& caption);
 

@@ -23,12 +23,12 @@
 #include <cstdint>
 #include <string>
 
-#include "panelchecks/core/panelcase.h"
+#include "frame/core/resultrow.h"
 #include "profiles/core/profile.h"
 
 namespace girderchecks {
 
-using ufline = panelchecks::ufline;
+using ufline = frame::ufline;
 
 struct girderinput {
   std::string proj;

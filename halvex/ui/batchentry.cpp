@@ -7,21 +7,21 @@
 namespace halvex::ui {
 
 void halvex::opendatabase() {
-  // A value typed but not confirmed belongs to the case the batch window
-  // starts from.
-  frame::ui::takeentry(this);
   state& s = st_;
   databasehost host{s.app,     s.batch,   s.pc,    s.profile, s.props,
                     s.tables,  s.matpl,   s.matst, [this](const dbrecordresult& r) {
                       // The case the batch window loaded: caption, inputs,
                       // loads and results as they stand in the records.
                       st_.stiffprof = r.profile.caption;
+                      // The case is the batch record's now, not the file's:
+                      // Save asks for a name.
+                      becomenewfile();
                       showinput();
                       redrawloads();
                       redrawresults();
                     }};
   database d(this, std::move(host));
-  act_->execmodal(d);
+  activationsteps().execmodal(d);
 }
 
 }  // namespace halvex::ui

@@ -1,13 +1,7 @@
 #include "halvex/ui/halvex.h"
 
-#include <QCloseEvent>
-#include <QDateTime>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -17,16 +11,12 @@
 
 #include "frame/core/calculators.h"
 #include "frame/core/convnum.h"
-#include "frame/core/fileio.h"
 #include "frame/core/mattable.h"
 #include "frame/core/numerics.h"
-#include "frame/ui/about.h"
 #include "frame/ui/application.h"
-#include "frame/ui/help.h"
 #include "frame/ui/inputbox.h"
 #include "frame/ui/picturebox.h"
 #include "frame/ui/printing.h"
-#include "frame/ui/programs.h"
 #include "frame/ui/recentmenu.h"
 #include "frame/ui/twips.h"
 #include "frame/ui/warning.h"
@@ -51,11 +41,6 @@ constexpr auto me = frame::calculator::halvex;
 
 int whole(double v) { return static_cast<int>(num::roundeven(v)); }
 
-// The folder of a file: where the next file dialog starts.
-std::string folderof(const std::string& path) {
-  return QFileInfo(qs(path)).absolutePath().toStdString();
-}
-
 // The sketches' frame: 100 x 75 units, (0, 0) at the bottom left.
 void sketchscale(frame::surface& s) { s.scale(0, 75, 100, 0); }
 
@@ -68,44 +53,40 @@ frame::fontspec sketchfont() {
 
 }  // namespace
 
-halvex::halvex(std::unique_ptr<frame::settingsstore> recentstore) {
-  setObjectName("halvex");
-  setCentralWidget(new QWidget(this));
-  centralWidget()->setObjectName("client");
+halvex::halvex(std::unique_ptr<frame::settingsstore> recentstore)
+    : frame::ui::calculatorwindow(std::move(recentstore)) {
+  frame::ui::calculatordescription d(me);
+  d.captionprefix = captionprefix;
+  d.savedcaptionprefix = savedcaptionprefix;
+  d.filefilter = "*.hvx";
+  d.defaultextension = "hvx";
+  d.launchercaption = "&Korvel - DnV";
+  d.helpsearchcaption = "&Search for Help On . . . ";
+  d.aboutcaption = "&About HALVEX";
+  d.recalconactivate = true;
+  d.newcase = [this] { setdefaults(st_, [](frame::printlayout& pl) { frame::ui::measuredefaultprinter(pl); }); };
+  d.loadtables = [this] {
+    for (const std::string& m : readtables(st_)) frame::ui::warn(this, m);
+    followcase(st_);
+    showprofilecaption();
+  };
+  d.lasttables = [this] {
+    for (const std::string& m : readprofiletables(st_)) frame::ui::warn(this, m);
+  };
+  d.readcase = [this](const std::string& path) { readinput(st_, path); };
+  d.writecase = [this](const std::string& path) { writeinput(st_, path); };
+  d.afteropen = [this](int) { afteropen(); };
+  d.recalculate = [this] { calcall(); };
+  d.layout = [this] { layoutframes(); };
+  d.activated = [this] { picsnco->hide(); };
+  d.printreport = [this](frame::surface& page) {
+    reportstamp when;
+    clock(when.date, when.hour, when.minute);
+    printreport(st_, page, when);
+  };
+  describe(std::move(d), st_.app);
   build();
-  recent_ = new frame::ui::recentmenu(mnufile, findChild<QAction*>("spacer"),
-                                      recentstore ? std::move(recentstore)
-                                                  : frame::ui::usersettings(frame::calculatordata(me).settingsname),
-                                      this);
-  recent_->onpick([this](int k, const std::string& path) { openrecent(k, path); });
-  act_ = std::make_unique<frame::ui::activation>(this, [this] { onactivate(); });
-
-  // Start-up, in this order.
-  frame::ui::sizeandcentre(this);
-  frame::ui::startstate(st_.app, this);
-  frame::checkdecsep(st_.app);
-  setdefaults(st_, [](frame::printlayout& pl) { frame::ui::measuredefaultprinter(pl); });
-  for (const std::string& m : readtables(st_)) frame::ui::warn(this, m);
-  followcase(st_);
-  showprofilecaption();
-  setcaption(captionprefix);
-  for (const std::string& m : readprofiletables(st_)) frame::ui::warn(this, m);
-
-  filedialog = [this](filedialogkind kind, const std::string& folder) { return choosefile(kind, folder); };
-  printer = [this](const frame::reportprocedure& report) {
-    QString pdf = QDir::home().filePath("halvex.pdf");
-    if (st_.app.curfile != frame::newfilename) {
-      const QFileInfo fi(qs(st_.app.curfile));
-      pdf = fi.dir().filePath(fi.completeBaseName() + ".pdf");
-    }
-    frame::ui::printjob(this, report, pdf);
-  };
-  clock = [](std::string& date, int& hour, int& minute) {
-    const QDateTime now = QDateTime::currentDateTime();
-    date = ss(QLocale().toString(now.date(), QLocale::ShortFormat));
-    hour = now.time().hour();
-    minute = now.time().minute();
-  };
+  startup();
 }
 
 halvex::~halvex() = default;
@@ -148,15 +129,9 @@ void halvex::build() {
 }
 
 void halvex::buildmenus() {
-  QMenuBar* bar = menuBar();
-  mnufile = frame::ui::addmenu(bar, "mnufile", "&File");
-  frame::ui::addcommand(mnufile, "mnuopen", "&Open", [this] { fileopen(); });
-  frame::ui::addcommand(mnufile, "mnusave", "&Save", [this] { filesave(); });
-  frame::ui::addcommand(mnufile, "mnusaveas", "Save &As", [this] { filesaveas(); });
-  frame::ui::addseparator(mnufile, "spacer");
-  frame::ui::addcommand(mnufile, "mnuexit", "&Exit", [this] { close(); });
-  frame::ui::addcommand(bar, "mnumat", "&Material", [this] { openmaterial(); });
-  mnustiff = frame::ui::addmenu(bar, "mnustiff", "&Stiffener profile");
+  addfilemenu();
+  addcommand("mnumat", "&Material", [this] { openmaterial(); });
+  mnustiff = addmenu("mnustiff", "&Stiffener profile");
   struct entry {
     const char* name;
     const char* caption;
@@ -176,19 +151,12 @@ void halvex::buildmenus() {
   };
   for (const entry& e : entries) {
     const std::int16_t type = e.type;
-    frame::ui::addcommand(mnustiff, e.name, e.caption, [this, type] { openprofile(type); });
+    addcommand(mnustiff, e.name, e.caption, [this, type] { openprofile(type); });
   }
-  frame::ui::addcommand(bar, "mnuprint", "&Print", [this] { printcase(); });
-  frame::ui::addcommand(bar, "mnudb", "&Database", [this] { opendatabase(); });
-  frame::ui::addcommand(bar, "mnukorvel", "&Korvel - DnV", [this] { startlauncher(); });
-  mnuhelp = frame::ui::addmenu(bar, "mnuhelp", "&Help");
-  frame::ui::addcommand(mnuhelp, "mnuhelpcont", "&Contents",
-                        [this] { frame::ui::helpcontents(this, st_.app.apppath, me); });
-  frame::ui::addcommand(mnuhelp, "mnuhelpsearch", "&Search for Help On . . . ",
-                        [this] { frame::ui::helpsearch(this, st_.app.apppath, me); });
-  frame::ui::addseparator(mnuhelp, "line");
-  frame::ui::addcommand(mnuhelp, "mnuabout", "&About HALVEX",
-                        [this] { frame::ui::showabout(this, me, act_.get()); });
+  addprintcommand();
+  addcommand("mnudb", "&Database", [this] { opendatabase(); });
+  addlaunchercommand();
+  addhelpmenu();
 }
 
 namespace {
@@ -341,13 +309,6 @@ void halvex::connectboxes() {
   for (std::size_t i = 0; i + 1 < std::size(chain); ++i) setTabOrder(control(chain[i]), control(chain[i + 1]));
 }
 
-void halvex::onactivate() {
-  layoutframes();
-  picsnco->hide();
-  calcall();
-  recent_->loadrecent();
-}
-
 void halvex::layoutframes() {
   // Fractions of the window's outer size, in twips.
   const double w = frame::ui::outerwidth(this);
@@ -357,8 +318,9 @@ void halvex::layoutframes() {
   place(fr1, f001 * w, 0, fr1w, frh);
   const double fr2w = whole(f056 * w);
   place(fr2, f042 * w, 0, fr2w, frh);
-  const double fr3h = f035 * h, fr3w = w - f003 * w;
-  place(fr3, f001 * w, 1.01 * frh, fr3w, fr3h);
+  place(fr3, f001 * w, 1.01 * frh, w - f003 * w, f035 * h);
+  // pic31 from the frame's size as placed (whole pixels).
+  const double fr3w = frame::ui::twipsx(fr3->width()), fr3h = frame::ui::twipsy(fr3->height());
   const double p31w = 0.98 * fr3w, p31h = 0.88 * fr3h;
   place(pic31, (fr3w - p31w) / 2, fr3h - p31h - (fr3w - p31w) / 2, p31w, p31h);
   // The pictures that hold the frames' controls.
@@ -418,7 +380,7 @@ void halvex::boxroad(box b, road r) {
   frame::ui::inputbox* w = input(b);
   const boxoutcome o = takebox(st_, b, w->value(), r);
   if (o.mismatch) {
-    w->warnandfocusback(frame::mismatchmessage);
+    w->refuse();
     return;
   }
   if (o.rewrite) w->setvalue(o.text);
@@ -483,114 +445,15 @@ void halvex::tabclicked(int index) {
 
 // ---------------------------------------------------------------- files
 
-void halvex::setcaption(const char* prefix) { setWindowTitle(qs(prefix + st_.app.curfile)); }
-
-std::string halvex::choosefile(filedialogkind kind, const std::string& folder) {
-  QFileDialog d(this);
-  d.setNameFilter("*.hvx");
-  d.setOption(QFileDialog::DontConfirmOverwrite, true);
-  if (!folder.empty()) d.setDirectory(qs(folder));
-  if (kind == filedialogkind::open) {
-    d.setAcceptMode(QFileDialog::AcceptOpen);
-    d.setFileMode(QFileDialog::ExistingFile);
-  } else {
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setDefaultSuffix("hvx");
-  }
-  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
-  return ss(QDir::toNativeSeparators(d.selectedFiles().first()));
-}
-
-void halvex::fileopen() {
-  const std::string path = filedialog(filedialogkind::open, st_.app.lastdir);
-  if (!path.empty()) opentaken(path, 0);
-}
-
-void halvex::openrecent(int k, const std::string& path) { opentaken(path, k); }
-
-void halvex::opentaken(const std::string& path, int recentk) {
-  const bool same = path == st_.app.curfile;
-  try {
-    readinput(st_, path);
-  } catch (const frame::fileerror& e) {
-    if (e.what_kind() == frame::fileerror::kind::notfound) {
-      frame::ui::warn(this, frame::cantfindfile + path);
-    } else {
-      frame::ui::warn(this, cantreadfile + path + "\n" + e.what());
-    }
-    return;
-  } catch (const casefileerror& e) {
-    frame::ui::warn(this, e.what());
-    return;
-  }
-  setcaption(captionprefix);
-  st_.app.lastdir = folderof(path);
-  if (!same) {
-    if (recentk == 0) {
-      recent_->addrecent(path);
-    } else {
-      recent_->promoterecent(path, recentk);
-    }
-    recent_->loadrecent();
-  }
+void halvex::afteropen() {
+  // readinput kept ssum = s1 + s2 in its checked field
   redrawloads();
   followcase(st_);
   calcall();
   redrawplatefield();
 }
 
-bool halvex::save(const std::string& path) {
-  try {
-    writeinput(st_, path);
-  } catch (const std::exception&) {
-    frame::ui::warn(this, cantsavefile + path);
-    return false;
-  }
-  setcaption(savedcaptionprefix);
-  return true;
-}
-
-void halvex::filesave() {
-  frame::ui::takeentry(this);
-  if (st_.app.curfile != frame::newfilename) {
-    save(st_.app.curfile);
-    return;
-  }
-  const std::string path = filedialog(filedialogkind::save, "");
-  if (path.empty() || !save(path)) return;
-  st_.app.lastdir = folderof(path);
-  recent_->pushrecent(path);
-  recent_->loadrecent();
-}
-
-void halvex::filesaveas() {
-  frame::ui::takeentry(this);
-  const std::string path = filedialog(filedialogkind::saveas, st_.app.lastdir);
-  if (path.empty()) return;
-  const bool same = path == st_.app.curfile;
-  if (!save(path)) return;
-  st_.app.lastdir = folderof(path);
-  if (!same) {
-    recent_->pushrecent(path);
-    recent_->loadrecent();
-  }
-}
-
 // ---------------------------------------------------------------- other commands
-
-void halvex::printcase() {
-  frame::ui::takeentry(this);
-  printer([this](frame::surface& page) {
-    reportstamp when;
-    clock(when.date, when.hour, when.minute);
-    printreport(st_, page, when);
-  });
-}
-
-void halvex::startlauncher() {
-  frame::ui::takeentry(this);
-  if (frame::ui::startprogram(this, st_.app.apppath, frame::launcherprogram)) close();
-}
 
 void halvex::openmaterial() {
   panelchecks::panelinput& in = st_.pc.input;
@@ -606,7 +469,7 @@ void halvex::openmaterial() {
                                     .app = st_.app,
                                     .mainwindow = this,
                                     .recalc = [this] { calcall(); }};
-  profiles::ui::openmaterialdialog(ctx, *act_);
+  profiles::ui::openmaterialdialog(ctx, activationsteps());
 }
 
 void halvex::openprofile(std::int16_t type) {
@@ -627,13 +490,7 @@ void halvex::openprofile(std::int16_t type) {
                                          st_.stiffprof = c;
                                          showprofilecaption();
                                        }};
-  profiles::ui::openprofiledialog(ctx, type, *act_);
-}
-
-void halvex::closeEvent(QCloseEvent* e) {
-  // Closing the main window ends the program: the help viewer goes too.
-  if (QWidget* v = frame::ui::openhelpviewer()) v->close();
-  e->accept();
+  profiles::ui::openprofiledialog(ctx, type, activationsteps());
 }
 
 }  // namespace halvex::ui

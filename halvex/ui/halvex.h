@@ -20,18 +20,19 @@
 //   showprofilecaption() the profile caption stiffprof
 // and open their modal dialogs through activationsteps().execmodal(d), so
 // that the layout and the recalculation run again when the dialog closes.
+//
+// The start-up order, the activation, the file roads, Print, the launcher,
+// Help and About are the calculator shell's (frame/ui/calculatorwindow.h);
+// this window describes itself to it and adds the Material, Stiffener
+// profile and Database entries.
 #pragma once
 
-#include <QMainWindow>
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 
-#include "frame/core/appstate.h"
-#include "frame/core/printjob.h"
 #include "frame/core/recentfiles.h"
-#include "frame/ui/activation.h"
+#include "frame/ui/calculatorwindow.h"
 #include "halvex/core/inputs.h"
 #include "halvex/core/state.h"
 
@@ -52,9 +53,9 @@ class tabcontrol;
 namespace halvex::ui {
 
 // What a file dialog is asked for.
-enum class filedialogkind { open, save, saveas };
+using filedialogkind = frame::ui::filedialogkind;
 
-class halvex : public QMainWindow, public frame::mainwindow {
+class halvex : public frame::ui::calculatorwindow {
   Q_OBJECT
  public:
   // The start-up: size and place, the program folder, the decimal-separator
@@ -73,27 +74,13 @@ class halvex : public QMainWindow, public frame::mainwindow {
   void redrawplatefield();
   void redrawresults();
   void showprofilecaption();
-  frame::ui::activation& activationsteps() { return *act_; }
 
-  // The menu commands.
-  void fileopen();
-  void filesave();
-  void filesaveas();
-  void openrecent(int k, const std::string& path);
-  void printcase();
+  // The menu command of the batch window (the file commands, Print and the
+  // launcher are the shell's: fileopen, filesave, filesaveas, openrecent,
+  // printcase, startlauncher).
   void opendatabase();
-  void startlauncher();
-
-  // Asks for a file name: the Open or Save dialog for *.hvx starting in
-  // `folder` ("" for none); "" when cancelled. Replaceable for tests.
-  std::function<std::string(filedialogkind, const std::string& folder)> filedialog;
-  // Runs the print job with the report procedure. Replaceable for tests.
-  std::function<void(const frame::reportprocedure&)> printer;
-  // The report's date and time, now. Replaceable for tests.
-  std::function<void(std::string& date, int& hour, int& minute)> clock;
 
   frame::ui::inputbox* input(box b) const { return boxes_[static_cast<std::size_t>(b)]; }
-  frame::ui::recentmenu* recent() const { return recent_; }
 
   // Controls by their names in the design.
   QGroupBox* fr1 = nullptr;
@@ -118,12 +105,7 @@ class halvex : public QMainWindow, public frame::mainwindow {
   QRadioButton* ltrec_yes = nullptr;
   QRadioButton* ltrec_no = nullptr;
   frame::ui::tabcontrol* sstabcont = nullptr;
-  QMenu* mnufile = nullptr;
   QMenu* mnustiff = nullptr;
-  QMenu* mnuhelp = nullptr;
-
- protected:
-  void closeEvent(QCloseEvent* e) override;
 
  private:
   void build();
@@ -132,22 +114,16 @@ class halvex : public QMainWindow, public frame::mainwindow {
   void buildgeometry();
   void buildstresses();
   void connectboxes();
-  void onactivate();
   void layoutframes();
   void boxroad(box b, road r);
   void option(QRadioButton* button);
   void tabclicked(int index);
-  void opentaken(const std::string& path, int recentk);
-  bool save(const std::string& path);
-  void setcaption(const char* prefix);
+  void afteropen();
   QWidget* control(const std::string& name) const;
   void openmaterial();
   void openprofile(std::int16_t type);
-  std::string choosefile(filedialogkind kind, const std::string& folder);
 
   state st_;
-  std::unique_ptr<frame::ui::activation> act_;
-  frame::ui::recentmenu* recent_ = nullptr;
   std::array<frame::ui::inputbox*, boxcount> boxes_{};
   bool calculating_ = false;
 };

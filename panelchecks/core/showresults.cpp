@@ -4,10 +4,6 @@
 
 namespace panelchecks {
 
-namespace {
-
-using frame::printrow;
-
 void heading(frame::surface& s, double x, double y, const char* text) {
   s.moveto(x, y);
   s.setfontunderline(true);
@@ -17,15 +13,14 @@ void heading(frame::surface& s, double x, double y, const char* text) {
   s.setfontbold(false);
 }
 
-// The underlined title of a failure case (underline is on), then its
-// effective width.
+using frame::printrow;
+
 void casetitle(frame::surface& s, const char* title, const std::string& se) {
   s.print(title, true);
   s.setfontunderline(false);
   s.print(" se = " + se + " mm");
 }
 
-// One bold red line; the position stays on it.
 void redline(frame::surface& s, const std::string& text) {
   s.setfontunderline(false);
   s.setfontbold(true);
@@ -34,8 +29,6 @@ void redline(frame::surface& s, const std::string& text) {
   s.setforecolor(0);
   s.setfontbold(false);
 }
-
-}  // namespace
 
 std::string notmademessage(const calcfault& fault) {
   const char* what = fault.step >= 5 ? " Stiffener calculation not made - "

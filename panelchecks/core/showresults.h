@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "frame/core/surface.h"
 #include "panelchecks/core/panelcase.h"
@@ -23,6 +24,17 @@ inline constexpr const char* seerrmessage =
 // (and nothing below it) when the fault came before the stiffener check,
 // else under "STIFFENER CONTROL:" below the fresh plate rows.
 std::string notmademessage(const calcfault& fault);
+
+// A heading at (x, y), bold and underlined; the line ends, the font is
+// left plain.
+void heading(frame::surface& target, double x, double y, const char* text);
+
+// The title of a failure case, printed in the current (underlined) font,
+// then its effective width plain: " se = " se " mm"; the line ends.
+void casetitle(frame::surface& target, const char* title, const std::string& se);
+
+// One bold red line at the current position (underline off); the line ends.
+void redline(frame::surface& target, const std::string& text);
 
 // Draws the panel at column x from line y in the surface's own units (the
 // screen picture counts text lines and character widths); y is advanced

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "frame/core/numfmt.h"
+#include "panelchecks/core/beamcolumn.h"
 #include "panelchecks/core/checks.h"
 #include "panelchecks/core/internal.h"
 
@@ -18,41 +19,20 @@ namespace pt = profiles::proftypes;
 
 namespace {
 
-// The stiffener with an effective plate flange of width se.
-struct section {
-  double ae = 0;     // effective area
-  double afull = 0;  // area with the full mean spacing
-  double zp = 0;     // neutral axis from the plate's mid-plane
-  double zt = 0;     // neutral axis to the stiffener top
-  double inertia = 0;
-  double wp = 0;     // section modulus, plate side
-  single ws = 0;     // section modulus, stiffener side
-  double i = 0;      // radius of gyration
+// The stiffener with an effective plate flange of width se, and the area
+// with the full mean spacing; the stiffener-side modulus in single precision.
+struct section : beamcolumn::section {
+  double afull = 0;
 };
 
 section effectivesection(const panelinput& in, const stressdist& d,
                          const profiles::stiffprofile& pr, const profiles::sectionprops& sp,
                          double se) {
-  const double t = in.t;
   section s;
-  s.ae = num::dbl(sp.a + se * t);
-  s.afull = num::dbl(sp.a + d.smean * t);
-  s.zp = num::div(sp.a * (sp.ez + t / 2), s.ae);
-  s.zt = (pr.h + t / 2) - s.zp;
-  s.inertia = num::dbl(se * t * t * t / 12 + sp.iy + sp.a * sq(sp.ez + t / 2 - s.zp) +
-                       se * t * s.zp * s.zp);
-  s.wp = num::div(s.inertia, s.zp);
-  s.ws = sgl(num::div(s.inertia, s.zt));
-  s.i = num::sqrt(num::div(s.inertia, s.ae));
+  static_cast<beamcolumn::section&>(s) = beamcolumn::effectivesection(sp, pr.h, in.t, se);
+  s.afull = num::dbl(sp.a + d.smean * in.t);
+  s.ws = sgl(s.ws);
   return s;
-}
-
-// The Perry strength f (F - sqrt(F^2 - 4 lambda^2)) / (2 lambda^2) with
-// F = 1 + mu + lambda^2 held in single precision.
-double perry(double f, double lambda, double mu) {
-  const double l2 = lambda * lambda;
-  const double big = sgl(1 + mu + l2);
-  return num::div(f * (big - num::sqrt(big * big - 4 * l2)), 2 * l2);
 }
 
 // Critical stresses of the plate panel and field for the transverse stress
@@ -112,32 +92,6 @@ void stresses(const panelinput& in, const stressdist& d, const section& s, const
   r.sigbp = num::div(num::div(moment, m), s.wp);
 }
 
-// The two interaction usage factors of a failure case: on the side of the
-// column strength, Siga/Sigacr + (bending/strength) / (1 - Siga/SigE), and
-// on the other side |-Siga/strength + (bending/strength) / (1 - Siga/SigE)|.
-// At or beyond the Euler stress (1 - Siga/SigE <= 0) they have no finite
-// value: the case is not passed.
-struct interaction {
-  double column = 0, side = 0;
-  bool notpassed = true;
-};
-
-interaction usagefactors(const stiffresults& r, double columnbend, double columnstrength,
-                         double sidebend, double sidestrength) {
-  const double amp = 1 - num::div(r.siga, r.sige);
-  if (!(amp > 0)) return {};
-  interaction u;
-  u.notpassed = false;
-  u.column = num::dbl(num::div(r.siga, r.sigacr) +
-                      num::div(num::div(columnbend, columnstrength), amp));
-  u.side = num::dbl(std::fabs(-num::div(r.siga, sidestrength) +
-                              num::div(num::div(sidebend, sidestrength), amp)));
-  return u;
-}
-
-std::string f1(double x) { return fmt(x, "0.0"); }
-std::string f1(float x) { return fmt(x, "0.0"); }
-
 }  // namespace
 
 void calcstiffbuckl(panelcase& pc, const profiles::stiffprofile& pr,
@@ -163,26 +117,15 @@ void calcstiffbuckl(panelcase& pc, const profiles::stiffprofile& pr,
     // 1. Recommended factors.
     if (fac.sniped == 0) {
       if (fac.contno == 0) {
-        if (in.p == 0) {
-          fac.stksc = 1;
-          fac.stkpc = 1.0f;
-          fac.stmsc = 8;
-          fac.stmpc = 8.0f;
-        } else if (in.p > 0) {
-          fac.stksc = 0.6;
-          fac.stkpc = 1.0f;
-          fac.stmsc = 16;
-          fac.stmpc = 8.0f;
-        } else {
-          fac.stksc = 1;
-          fac.stkpc = 0.6f;
-          fac.stmsc = 8;
-          fac.stmpc = 16.0f;
-        }
+        const beamcolumn::factors rec = beamcolumn::recommendedcontinuous(in.p);
+        fac.stksc = rec.kfree;
+        fac.stkpc = sgl(rec.kplate);
+        fac.stmsc = rec.mfree;
+        fac.stmpc = sgl(rec.mplate);
       }
     } else if (fac.snipedno == 0) {
-      fac.stks = 0.8f;
-      fac.stms = 8.0f;
+      fac.stks = sgl(beamcolumn::snipedk);
+      fac.stms = sgl(beamcolumn::snipedm);
     }
     const bool sniped = fac.sniped != 0;
     const double kst = sniped ? fac.stks : fac.stksc;
@@ -193,7 +136,6 @@ void calcstiffbuckl(panelcase& pc, const profiles::stiffprofile& pr,
     // 2., 3. Constants and governing compressive stresses.
     const double e = in.e;
     const double cp = num::pi2 * e / 12 / 0.91;
-    const double gmod = e / 2.6;
     governing g;
     g.sx = sgl(d.sigxstiff <= 0 ? -d.sigxstiff : 0.0);
     g.sy = sgl(d.sigyeq <= 0 ? -d.sigyeq : 0.0);
@@ -204,18 +146,13 @@ void calcstiffbuckl(panelcase& pc, const profiles::stiffprofile& pr,
     step = "effective section, stiffener induced";
     const section sts = effectivesection(in, d, pr, sp, stind.se);
     step = "Euler stress, stiffener induced";
-    stind.sige = num::div(num::pi2 * e * sts.i * sts.i, sq(kst * l));
+    stind.sige = beamcolumn::eulerstress(e, sts.i, kst, l);
 
     // 6. Plate utilisation and torsion factors.
     step = "torsion factors";
     const auto& ufpl = in.uls == 0 ? pc.plate.ufbucksls : pc.plate.ufbuckuls;
     const double eta = std::max(ufpl[1], ufpl[2]);
-    const double hw = (type == pt::fbtable || type == pt::fbbuiltup) ? pr.h : pr.h - pr.tf;
-    const double ct =
-        eta > 1 ? 0.0
-                : num::dbl(4 * num::div(hw, d.smean) * sq(num::div(in.t, pr.tw)) *
-                           num::div(in.t, pr.tw) * num::sqrt(1 - eta));
-    const double beta = num::div(3 * ct + 0.2, ct + 0.2);
+    const double beta = beamcolumn::torsionbeta(type, pr, in.t, d.smean, eta);
 
     // 7. Preliminary stresses and the recommended torsional buckling length.
     step = "torsional buckling length";
@@ -234,38 +171,13 @@ void calcstiffbuckl(panelcase& pc, const profiles::stiffprofile& pr,
 
     // 8. Torsional buckling: elastic stress and strength.
     step = "torsional buckling";
-    single siget;
-    if (type == pt::fbtable || type == pt::fbbuiltup || type == pt::rhs || type == pt::u) {
-      siget = sgl(gmod * sq(num::div(pr.tw, pr.h)) * (beta + 2 * sq(num::div(pr.h, lt))));
-    } else {
-      const double hweb = type == pt::ibuiltup ? pr.h - 2 * pr.tf : pr.h - pr.tf;
-      const double aw = sp.aw, af = sp.af;
-      const single first = sgl(num::div(beta * gmod * (aw + af * sq(num::div(pr.tf, pr.tw))) *
-                                            sq(num::div(pr.tw, hweb)),
-                                        aw + 3 * af));
-      // The flange's lateral bending: pi^2 E Iz / ((Aw/3 + Af) lt^2).
-      siget = sgl(first + num::div(num::pi2 * e * sp.iz, (aw / 3 + af) * lt * lt));
-    }
-    single lambdat = 0;
-    if (type == pt::rhs || type == pt::u) {
-      stind.sigk = in.fys;
-    } else {
-      lambdat = sgl(num::sqrt(num::div(in.fys, siget)));
-      stind.sigk = lambdat <= 0.6f ? static_cast<double>(in.fys)
-                                   : perry(in.fys, lambdat, 0.35 * (lambdat - 0.6));
-    }
+    const beamcolumn::torsion tor = beamcolumn::torsionalstrength(type, pr, sp, beta, e, lt, in.fys);
+    stind.sigk = tor.sigk;
 
     // 9. Column buckling, stiffener induced.
     step = "column buckling, stiffener induced";
     const double lambdas = num::sqrt(num::div(stind.sigk, stind.sige));
-    if (!sniped) {
-      const double c = lambdat < 0.6f ? 0.0015 : 0.00345;
-      stind.sigacr = perry(stind.sigk, lambdas, num::div(c * l * sts.zt, sts.i * sts.i));
-    } else if (lambdas < 0.2) {
-      stind.sigacr = stind.sigk;
-    } else {
-      stind.sigacr = perry(stind.sigk, lambdas, 0.65 * (lambdas - 0.2));
-    }
+    stind.sigacr = beamcolumn::freesidecolumn(sniped, stind.sigk, lambdas, tor.lambdat, l, sts);
 
     // 10. Load side and verdict, stiffener induced.
     step = "panel critical stresses";
@@ -273,7 +185,8 @@ void calcstiffbuckl(panelcase& pc, const profiles::stiffprofile& pr,
     step = "stresses, stiffener induced";
     stresses(in, d, sts, g, crit, lambdas, mst, d.pstiff, stind);
     step = "usage factors, stiffener induced";
-    const interaction us = usagefactors(stind, stind.sigbs, stind.sigk, stind.sigbp, stind.sigk);
+    const beamcolumn::interaction us = beamcolumn::usagefactors(
+        stind.siga, stind.sigacr, stind.sige, stind.sigbs, stind.sigk, stind.sigbp, stind.sigk);
     stind.notpassed = us.notpassed;
     stind.ufs = us.column;
     stind.ufp = sgl(us.side);
@@ -282,26 +195,22 @@ void calcstiffbuckl(panelcase& pc, const profiles::stiffprofile& pr,
     step = "effective section, plate induced";
     const double se = plind.se;
     const double fyp = in.fyp, fys = in.fys;
-    const double fymix = num::div(fyp * in.t * se + fys * sp.a, sp.a + in.t * se);
     const section pls = effectivesection(in, d, pr, sp, se);
     step = "Euler stress, plate induced";
-    plind.sige = num::div(num::pi2 * e * pls.i * pls.i, sq(kpl * l));
+    plind.sige = beamcolumn::eulerstress(e, pls.i, kpl, l);
     step = "column buckling, plate induced";
-    const double delta = 0.0015 * l + 0.7 * pls.zp * (1 - num::div(pls.ae, pls.afull));
-    const single lambdap = sgl(num::sqrt(num::div(fymix, plind.sige)));
-    if (!sniped) {
-      plind.sigacr = sgl(perry(fymix, lambdap, num::div(delta * pls.zp, pls.i * pls.i)));
-    } else if (lambdap < 0.2f) {
-      plind.sigacr = in.fyp;
-    } else {
-      plind.sigacr = sgl(perry(fymix, lambdap, 0.65 * (lambdap - 0.2)));
-    }
+    // Continuous stiffeners have no cut-off at small slenderness here.
+    const beamcolumn::platecolumn col = beamcolumn::platesidecolumn(
+        sniped, false, fyp, fys, sp.a, in.t, se, l, pls.afull, pls, plind.sige);
+    const single lambdap = col.lambda;
+    plind.sigacr = col.sigacr;
 
     // 12. Load side and verdict, plate induced.
     step = "stresses, plate induced";
     stresses(in, d, pls, g, crit, lambdap, mpl, d.pplate, plind);
     step = "usage factors, plate induced";
-    const interaction up = usagefactors(plind, plind.sigbp, fyp, plind.sigbs, fys);
+    const beamcolumn::interaction up = beamcolumn::usagefactors(
+        plind.siga, plind.sigacr, plind.sige, plind.sigbp, fyp, plind.sigbs, fys);
     plind.notpassed = up.notpassed;
     plind.ufp = sgl(up.column);
     plind.ufs = up.side;
@@ -319,29 +228,12 @@ void calcstiffbuckl(panelcase& pc, const profiles::stiffprofile& pr,
   pc.stind = stind;
   pc.plind = plind;
 
-  const single ufb = in.ufb;
-  const std::string limittext = "  < " + fmt(ufb, "0.00");
-  {
-    const std::string siga = f1(stind.siga), sige = f1(stind.sige), sigk = f1(stind.sigk);
-    const std::string bend = f1(stind.sigbs), bendp = f1(stind.sigbp);
-    setrow(pc.stindrows, "UFs=Siga/Sigacr+Sigbs/(1-Siga/SigE)/Sigk = ",
-           {siga, "/", f1(stind.sigacr), " + ", bend, "/(1-", siga, "/", sige, ")/", sigk, " = "},
-           stind.ufs, ufb, limittext, stind.notpassed);
-    setrow(pc.stindrowp, "UFp=-Siga/Sigk+Sigbp/(1-Siga/SigE)/Sigk = ",
-           {f1(-stind.siga), "/", sigk, " + ", bendp, "/(1-", siga, "/", sige, ")/", sigk, " = "},
-           stind.ufp, ufb, limittext, stind.notpassed);
-  }
-  {
-    const std::string siga = f1(plind.siga), sige = f1(plind.sige), fys = f1(in.fys);
-    setrow(pc.plindrowp, "UFp=Siga/Sigacr+Sigbp/(1-Siga/SigE)/Sigk = ",
-           {siga, "/", f1(static_cast<single>(plind.sigacr)), " + ", f1(plind.sigbp), "/(1 -", siga,
-            "/", sige, ")/", f1(in.fyp), " = "},
-           plind.ufp, ufb, limittext, plind.notpassed);
-    setrow(pc.plindrows, "UFs=-Siga/Sigk+Sigbs/(1-Siga/SigE)/Sigk = ",
-           {f1(-plind.siga), "/", fys, " + ", f1(plind.sigbs), "/(1-", siga, "/", sige, ")/", fys,
-            " = "},
-           plind.ufs, ufb, limittext, plind.notpassed);
-  }
+  const auto values = [](const stiffresults& r) {
+    return beamcolumn::rowvalues{r.siga, r.sigacr, r.sige, r.sigbp, r.sigbs,
+                                 r.sigk, r.ufp,    r.ufs,  r.notpassed};
+  };
+  beamcolumn::interactionrows(values(plind), values(stind), in.fyp, in.fys, in.ufb, pc.plindrowp,
+                              pc.plindrows, pc.stindrows, pc.stindrowp);
 }
 
 }  // namespace panelchecks

@@ -25,4 +25,8 @@ void followcase(state& s) {
 
 std::vector<std::string> readprofiletables(state& s) { return profiles::readproftables(s.app, s.tables); }
 
+girderchecks::girderreport recalculate(state& s) {
+  return girderchecks::calcgirder(s.girder, s.profile, s.props, s.matpl, s.matst, s.results);
+}
+
 }  // namespace wendrix

@@ -24,6 +24,7 @@
 #include "frame/core/appstate.h"
 #include "frame/core/mattable.h"
 #include "frame/core/printlayout.h"
+#include "girderchecks/core/checks.h"
 #include "girderchecks/core/girdercase.h"
 #include "profiles/core/profile.h"
 #include "profiles/core/proftables.h"
@@ -73,5 +74,13 @@ void followcase(state& s);
 // folder; the messages for the user, one per table that could not be read
 // whole (that table is left empty).
 std::vector<std::string> readprofiletables(state& s);
+
+// The recalculation of every edit (the window's calcall runs it, then writes
+// the inputs back into its boxes and draws the results block with
+// girderchecks::showresults on its result picture, y 0.3, x 1, mode 0):
+// the plate and girder yield lookups, the effective flanges and the girder
+// check, which writes the recommended factors into the case. Never raises
+// for a numerical fault: the report and results.fault say where it stopped.
+girderchecks::girderreport recalculate(state& s);
 
 }  // namespace wendrix

@@ -225,3 +225,28 @@ TEST(WendrixCaseFile, DecimalComma) {
 }
 
 }  // namespace
+
+namespace {
+
+// A number read as no value never turns into a result: the recalculation
+// stops and says why (no row of another case stays, no row is green).
+TEST(WendrixCaseFile, NoValueIsNoResult) {
+  for (int line : {17, 22, 24, 41}) {  // l1, t, Sigx1, stkpc
+    std::vector<std::string> l = newcase;
+    l[static_cast<std::size_t>(line - 1)] = "";
+    l[10] = "1";  // contno: the user's factors
+    std::string text;
+    for (const std::string& x : l) text += x + "\r\n";
+    scratch d;
+    const std::string p = d.path("novalue.wx");
+    put(p, text);
+    wendrix::state s = wendrixtest::started();
+    wendrix::readinput(s, p);
+    wendrix::followcase(s);
+    const girderchecks::girderreport r = wendrix::recalculate(s);
+    EXPECT_FALSE(r.complete()) << "line " << line;
+    EXPECT_NE(s.results.fault.step, 0) << "line " << line;
+  }
+}
+
+}  // namespace

@@ -5,8 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/core/numfmt.h"
-#if __has_include("girderchecks/core/calcall.h")
-#include "girderchecks/core/calcall.h"
+#if __has_include("girderchecks/core/showresults.h")
 #define WENDRIX_HAS_CALCALL 1
 #endif
 #include "wendrix/core/state.h"
@@ -21,7 +20,7 @@ inline wendrix::state started() {
   EXPECT_TRUE(wendrix::readprofiletables(s).empty());
   wendrix::followcase(s);
 #ifdef WENDRIX_HAS_CALCALL
-  girderchecks::calcall(s);
+  wendrix::recalculate(s);
 #else
   // What the first recalculation writes for recommended factors and p = 0.
   s.girder.stkpc = s.girder.stksc = 1;

@@ -95,12 +95,41 @@ TEST(AboutBox, EnterAndEscCloseIt) {
 TEST(AboutBox, Screenshot) {
   if (!qEnvironmentVariableIsSet("KORVEL_SHOTS")) GTEST_SKIP() << "set KORVEL_SHOTS to a folder";
   QWidget main;
-  for (auto c : {frame::calculator::halvex, frame::calculator::obrin2}) {
+  for (auto c : {frame::calculator::halvex, frame::calculator::obrin1, frame::calculator::obrin2}) {
     frame::ui::aboutbox box(&main, c);
     box.show();
     korveltest::settle();
     box.grab().save(QDir(qEnvironmentVariable("KORVEL_SHOTS"))
                         .filePath(QString("about-%1.png").arg(frame::calculatordata(c).program)));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A long description wraps: its label holds every word (Obrin1's line ends
+// "based on", and "on" must show), and nothing below it is covered.
+TEST(AboutBox, EveryLabelHoldsItsWholeText) {
+  QWidget main;
+  for (auto c : {frame::calculator::halvex, frame::calculator::wendrix, frame::calculator::obrin1,
+                 frame::calculator::obrin2}) {
+    frame::ui::aboutbox box(&main, c);
+    const bool moved = c == frame::calculator::halvex || c == frame::calculator::wendrix;
+    const QLabel* desc = box.label(moved ? "ab3" : "ab2");
+    const QLabel* rule = box.label(moved ? "ab4" : "ab3");
+    const QLabel* lines = box.label("ab5");
+    const QLabel* title = box.label("ab1");
+    for (const QLabel* l : {desc, rule, lines, title}) {
+      const QRect need = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 10000),
+                                                       Qt::TextWordWrap | Qt::AlignLeft, l->text());
+      EXPECT_LE(need.height(), l->height()) << l->objectName().toStdString() << " of "
+                                            << frame::calculatordata(c).title;
+      EXPECT_LE(need.width(), l->width()) << l->objectName().toStdString();
+    }
+    EXPECT_LE(desc->geometry().bottom(), rule->geometry().top());
+    EXPECT_LE(rule->geometry().bottom(), box.findChild<QWidget*>("Line1")->geometry().top());
+    EXPECT_LE(lines->geometry().bottom(), lines->parentWidget()->height());
   }
 }
 

@@ -14,6 +14,7 @@
 
 #include "frame/core/fileio.h"
 #include "halvex/core/batch.h"
+#include "halvex/core/casefile.h"
 #include "halvex/ui/database.h"
 #include "halvextest.h"
 
@@ -158,6 +159,30 @@ TEST(BatchWindow, APickShowsItsCaseAndTheMainWindowKeepsIt) {
   // Closed: the main window keeps ST2 and recalculates it as its own.
   EXPECT_EQ(t->records().pc.input.ident, "ST2");
   EXPECT_NEAR(t->records().pc.stind.ufs, 0.76894, 0.00005);
+}
+
+TEST(BatchWindow, ATakenRecordIsANewFileSoSaveAsksForAName) {
+  halvextest::window t;
+  const std::string opened = t.path("opened.hvx");
+  halvex::writeinput(t->records(), opened);
+  const std::string before = frame::readfile(opened);
+  t.answers = {opened};
+  t->fileopen();
+  ASSERT_EQ(t->records().app.curfile, opened);
+  withdatabase(t, [&](database& d) {
+    ASSERT_TRUE(d.openfile(QString::fromStdString(fixture("small.hvi"))));
+    pickentry(d, 1);
+    korveltest::settle();
+  });
+  EXPECT_EQ(t->records().app.curfile, "New File");
+  EXPECT_EQ(t->windowTitle(), "HALVEX: New File");
+  const std::string record = t.path("st2.hvx");
+  t.answers = {record};
+  t->filesave();
+  ASSERT_EQ(t.asked.size(), 2u);
+  EXPECT_EQ(t.asked[1].first, halvex::ui::filedialogkind::save);
+  EXPECT_EQ(frame::readfile(opened), before);  // the opened file untouched
+  EXPECT_EQ(t->records().app.curfile, record);
 }
 
 TEST(BatchWindow, TheLateralChecksWarningsAreShown) {

@@ -1,0 +1,182 @@
+// The mended faults of the girder check: each with its fixture and its
+// hand-worked reason.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "cases.h"
+#include "frame/core/numerics.h"
+#include "frame/core/recordingsurface.h"
+#include "girderchecks/core/showresults.h"
+
+namespace {
+
+using girdertest::fixture;
+
+// The texts the results block draws.
+std::vector<std::string> blocktexts(const girderchecks::girderresults& r) {
+  frame::recordingsurface s(120 * 100, 240 * 20);
+  s.scale(0, 0, 100, 20);
+  double y = 0.3;
+  girderchecks::showresults(s, y, 1, 0, r);
+  std::vector<std::string> out;
+  for (const auto& op : s.texts()) out.push_back(op.text);
+  return out;
+}
+
+// A numerical fault: no rows, one red line saying why; the program goes on
+// and the next computable case shows its rows again.
+TEST(GirderFaults, NumericalFaultShowsWhyNotStaleRows) {
+  struct faultcase {
+    const char* what;
+    std::function<void(fixture&)> edit;
+    std::int16_t step;
+    const char* reason;
+  } cases[] = {
+      {"t = 0: beta = s / 0", [](fixture& f) { f.in.t = 0; }, 1,
+       "division by zero in effective widths"},
+      {"E = 0", [](fixture& f) { f.in.e = 0; }, 1, "division by zero in effective widths"},
+      {"l1 = l2 = 0: S / 0", [](fixture& f) { f.in.l1 = f.in.l2 = 0; }, 1,
+       "division by zero in effective widths"},
+      // 1 - s/S = 0 under compression across the girder.
+      {"S = s", [](fixture& f) { f.in.lg = 600; }, 2,
+       "division by zero in girder buckling, line load of the crossing stiffeners"},
+      {"k = 0", [](fixture& f) { f.in.stksc = 0; }, 2,
+       "division by zero in girder buckling, Euler stress, girder induced"},
+      {"m = 0", [](fixture& f) { f.in.stmsc = 0; }, 2,
+       "division by zero in girder buckling, stresses, girder induced"},
+      {"St = 0", [](fixture& f) { f.in.lt = 0; }, 2,
+       "division by zero in girder buckling, torsional buckling"},
+      // fys = 0: lambdaT = 0, SigT = fys = 0, the column slenderness
+      // sqrt(0 / SigE) = 0 and the column curve 0/0.
+      {"fys = 0", [](fixture& f) { f.in.fys = 0; }, 2,
+       "division by zero in girder buckling, column buckling, girder induced: the slenderness "
+       "is zero (no yield stress or no section)"},
+      // tw = 0: the profile has no section properties (they keep the last
+      // profile's values, marked invalid).
+      {"tw = 0",
+       [](fixture& f) {
+         f.profile.tw = 0;
+         EXPECT_THROW(f.profileprops(), num::fault);
+         EXPECT_FALSE(f.props.valid);
+       },
+       2, "no section properties for the girder profile"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fixture f = girdertest::tgirder();
+    ASSERT_TRUE(f.run().complete());
+    const auto good = blocktexts(f.r);
+    ASSERT_EQ(good.size(), 17u);  // heading, 2 titles with se, 4 rows of 3
+
+    c.edit(f);
+    const auto report = f.run();
+    EXPECT_EQ(report.stoppedat, c.step);
+    EXPECT_EQ(report.fault, c.reason);
+    EXPECT_EQ(f.r.fault.step, c.step);
+    EXPECT_EQ(f.r.fault.reason, c.reason);
+    const auto bad = blocktexts(f.r);
+    ASSERT_EQ(bad.size(), 2u);
+    EXPECT_EQ(bad[0], "RESULTS:");
+    EXPECT_EQ(bad[1], std::string(" Calculation not made - ") + c.reason + " ");
+
+    // Back to the worked case: its rows again, the fault cleared.
+    fixture g = girdertest::tgirder();
+    g.r = f.r;
+    ASSERT_TRUE(g.run().complete());
+    EXPECT_EQ(g.r.fault.step, 0);
+    EXPECT_EQ(blocktexts(g.r), good);
+  }
+}
+
+TEST(GirderFaults, TheFaultLineIsRedAndBold) {
+  fixture f = girdertest::tgirder();
+  f.in.t = 0;
+  f.run();
+  frame::recordingsurface s(120 * 100, 240 * 20);
+  s.scale(0, 0, 100, 20);
+  double y = 0.3;
+  girderchecks::showresults(s, y, 1, 0, f.r);
+  const auto texts = s.texts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[1].colour, 4);
+  EXPECT_TRUE(texts[1].font.bold);
+  EXPECT_FALSE(texts[1].font.underline);
+  EXPECT_DOUBLE_EQ(texts[1].y1, 1.8);
+  EXPECT_DOUBLE_EQ(texts[1].x1, 1);
+  EXPECT_NEAR(y, 7.7, 1e-12);  // the block's height whatever it shows
+  EXPECT_EQ(s.forecolor(), 0);
+  EXPECT_FALSE(s.font().bold);
+}
+
+// At or beyond the Euler stress the interaction term 1/(1 - Siga/SigE)
+// turns negative: never a green verdict.
+TEST(GirderFaults, AxialStressAtTheEulerStressIsNotPassed) {
+  // T girder with Sigy -2000: plate induced Siga = 2000 x 29800 /
+  // 15287.084 = 3898.72 > SigE 3723.99, so 1 - Siga/SigE = -0.0469 < 0 and
+  // the interaction formulas have no meaning (a bending term would count
+  // against the axial one). Both plate-induced rows: "not passed", red.
+  // Girder induced Siga = 2000 x 29800 / 26441.006 = 2254.08 < SigE
+  // 3158.85: its rows have values (red, far above 0.60).
+  fixture f = girdertest::tgirder();
+  f.in.sigy1 = -2000;
+  ASSERT_TRUE(f.run().complete());
+  EXPECT_TRUE(f.r.plind.notpassed);
+  for (int i : {0, 1}) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_EQ(f.r.rows[i].uftext, "not passed");
+    EXPECT_EQ(f.r.rows[i].colour, 4);
+  }
+  EXPECT_EQ(f.r.rows[0].terms, "3898.7/241.5 + 0.0/(1 -3898.7/3724.0)/355.0 = ");
+  EXPECT_FALSE(f.r.girdind.notpassed);
+  EXPECT_EQ(f.r.rows[2].colour, 4);
+  EXPECT_NE(f.r.rows[2].uftext, "not passed");
+
+  // Beyond both: with Sigy -3000 the girder induced Siga = 3381.12 >
+  // 3158.85 as well; with the pressure's bending the girder-side UFp as
+  // written, |-3381.12/161.145 + 66.266/(1 - 1.07036)/161.145|, would be
+  // a number: all four rows are "not passed".
+  f.in.sigy1 = -3000;
+  ASSERT_TRUE(f.run().complete());
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_EQ(f.r.rows[i].uftext, "not passed");
+    EXPECT_EQ(f.r.rows[i].colour, 4);
+  }
+}
+
+TEST(GirderFaults, NotPositiveEffectiveWidthIsAResultLine) {
+  // Girder spacings 300 under stiffeners at 600, t 45, fyp 335: beta
+  // 0.532539, C = 1, le = 600 (1 + 0.1 x (0.5 - 1) x 20.48575) = -14.573
+  // (effwidth_test). No check on a negative flange: the line says so.
+  fixture f = girdertest::flatbar();
+  ASSERT_TRUE(f.run().complete());
+  f.in.l1 = 300;
+  f.in.l2 = 300;
+  const auto report = f.run();
+  EXPECT_TRUE(report.complete());
+  EXPECT_TRUE(f.r.sepnotpositive);
+  const auto texts = blocktexts(f.r);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[1],
+            " Effective plate width se = -14.6 mm is not positive (plate induced failure) - "
+            "girder calculation not made ");
+  // The recommended factors still follow the case.
+  f.in.contno = 0;
+  f.in.p = 0.01;
+  f.run();
+  EXPECT_DOUBLE_EQ(f.in.stksc, 0.6);
+  EXPECT_DOUBLE_EQ(f.in.stmsc, 16);
+}
+
+TEST(GirderFaults, UnknownProfileTypeIsReported) {
+  // A damaged case file may carry the panel calculator's I profile (9).
+  fixture f = girdertest::tgirder();
+  f.profile.proftype = profiles::proftypes::ibuiltup;
+  const auto report = f.run();
+  EXPECT_EQ(report.stoppedat, 2);
+  EXPECT_FALSE(report.fault.empty());
+  EXPECT_EQ(blocktexts(f.r).size(), 2u);
+}
+
+}  // namespace
