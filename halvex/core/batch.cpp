@@ -303,20 +303,17 @@ std::string recordline(const panelcase& pc, const profiles::stiffprofile& pr) {
 
   // Factors and lt the stiffener check recommends exist only when it ran.
   const bool sniped = in.sniped != 0;
-  const bool recommended = sniped ? in.snipedno == 0 : in.contno != 1;
-  auto factor = [&](double v) {
-    return recommended && !stiffmade ? std::string(novalue) : fmt(v, "0.0");
-  };
-  auto factorsingle = [&](float v) {
-    return recommended && !stiffmade ? std::string(novalue) : fmt(v, "0.0");
-  };
+  const panelchecks::notcomputed nc = panelchecks::recommendednotcomputed(pc);
+  const bool stalefactors = sniped ? nc.sniped : nc.continuous;
+  auto factor = [&](double v) { return stalefactors ? std::string(novalue) : fmt(v, "0.0"); };
+  auto factorsingle = [&](float v) { return stalefactors ? std::string(novalue) : fmt(v, "0.0"); };
   if (sniped) {
     s += factorsingle(in.stks) + " " + factorsingle(in.stms);
   } else {
     s += factorsingle(in.stkpc) + " " + factor(in.stksc) + " " + factorsingle(in.stmpc) + " " +
          factor(in.stmsc);
   }
-  const std::string lt = in.ltrecno == 0 && !stiffmade ? std::string(novalue) : inputform(in.lt);
+  const std::string lt = nc.lt ? std::string(novalue) : inputform(in.lt);
   for (const std::string& v :
        {inputform(in.l), inputform(in.lg), inputform(in.t), inputform(in.s[1]),
         inputform(in.s[2]), inputform(in.lv[1]), inputform(in.lv[2]), lt, inputform(in.sigx1),

@@ -11,6 +11,9 @@ namespace halvex {
 std::string casefiletext(const state& s) {
   const panelchecks::panelinput& in = s.pc.input;
   const profiles::stiffprofile& pr = s.profile;
+  // Recommended values the last run did not compute are written as 0.
+  const panelchecks::notcomputed nc = panelchecks::recommendednotcomputed(s.pc);
+  const auto known = [](bool stale, auto v) { return stale ? decltype(v){0} : v; };
   frame::freelistwriter w;
   w.text(in.proj);
   w.text(in.ident);
@@ -33,7 +36,7 @@ std::string casefiletext(const state& s) {
   w.number(in.l);
   w.number(in.s[1]);
   w.number(in.s[2]);
-  w.number(in.lt);
+  w.number(known(nc.lt, in.lt));
   w.number(in.lv[1]);
   w.number(in.lv[2]);
   w.number(in.lg);
@@ -52,12 +55,12 @@ std::string casefiletext(const state& s) {
   w.number(pr.c);
   w.number(pr.r);
   w.number(pr.ri);
-  w.number(in.stksc);
-  w.number(in.stkpc);
-  w.number(in.stmsc);
-  w.number(in.stmpc);
-  w.number(in.stms);
-  w.number(in.stks);
+  w.number(known(nc.continuous, in.stksc));
+  w.number(known(nc.continuous, in.stkpc));
+  w.number(known(nc.continuous, in.stmsc));
+  w.number(known(nc.continuous, in.stmpc));
+  w.number(known(nc.sniped, in.stms));
+  w.number(known(nc.sniped, in.stks));
   return w.content();
 }
 

@@ -5,6 +5,10 @@
 // up to 15, shortest form). Derived values (ssum, the stress distribution,
 // the section properties but the area, the results) are not stored; the
 // reader sets ssum = s1 + s2, the caller recomputes the rest after reading.
+// A recommended lt, k or m that the last recalculation did not compute (a
+// flag or a fault stopped the stiffener check) is written as 0: it is no
+// valid value, it reads back, and the next run that makes the check
+// replaces it.
 //
 //   1 proj  2 ident  3 platemat  4 stiffmat  5 uls  6 sniped  7 contno
 //   8 snipedno  9 ltrecno  10 proftype  11 hprow  12 lrow  13 trow

@@ -470,3 +470,37 @@ TEST_F(CaseFile, NamedPipeIsRefusedWithoutBlocking) {
 }
 
 }  // namespace
+
+namespace {
+
+// A case whose stiffener check is stopped is saved without the recommended
+// values of an earlier case: they are written as 0, which reads back, and
+// Open then Save writes the same file again.
+TEST_F(CaseFile, RecommendedValuesNotComputedAreSavedAsZero) {
+  halvex::state s = halvextest::started();
+  s.pc.input.tau = 140;  // the Ctau root is negative: no stiffener check
+  halvex::recalculate(s);
+  ASSERT_TRUE(s.pc.flags.ctauerr);
+  const std::string p = path("stopped.hvx");
+  writeinput(s, p);
+  std::vector<std::string> expected = newcaselines;
+  expected[30] = "140";
+  expected[21] = "0";                                           // lt
+  for (int k : {40, 41, 42, 43}) expected[static_cast<std::size_t>(k)] = "0";  // continuous k, m
+  EXPECT_EQ(lines(content(p)), expected);
+  halvex::state r = halvextest::started();
+  readinput(r, p);
+  halvex::followcase(r);
+  halvex::recalculate(r);
+  EXPECT_TRUE(r.pc.flags.ctauerr);
+  writeinput(r, p);
+  EXPECT_EQ(lines(content(p)), expected);
+  // Once the check is made the recommended values are written again.
+  r.pc.input.tau = 40;
+  halvex::recalculate(r);
+  writeinput(r, p);
+  std::vector<std::string> made = newcaselines;
+  EXPECT_EQ(lines(content(p)), made);
+}
+
+}  // namespace

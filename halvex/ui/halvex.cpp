@@ -421,6 +421,8 @@ void halvex::option(QRadioButton* button) {
     in.ltrecno = button == ltrec_no ? 1 : 0;
     input(box::ilt)->setEnabled(in.ltrecno != 0);
     recalc = in.ltrecno == 0;
+    // Now the user's: the box shows the value it holds, not "not computed".
+    if (!recalc) input(box::ilt)->setvalue(boxtext(st_, box::ilt));
   }
   if (recalc) calcall();
 }

@@ -44,6 +44,21 @@ std::string nocasereason(const panelinput& in, const profiles::stiffprofile& pr)
   return why;
 }
 
+bool stiffcheckmade(const panelcase& pc) {
+  const calcflags& f = pc.flags;
+  return pc.fault.step == 0 && !f.cyerr && !f.ctauerr && f.seerr == 0;
+}
+
+notcomputed recommendednotcomputed(const panelcase& pc) {
+  notcomputed n;
+  if (stiffcheckmade(pc)) return n;
+  const panelinput& in = pc.input;
+  n.lt = in.ltrecno == 0;
+  n.continuous = in.sniped == 0 && in.contno == 0;
+  n.sniped = in.sniped != 0 && in.snipedno == 0;
+  return n;
+}
+
 void stopchain(panelcase& pc, chainreport& report, std::int16_t step, std::string reason) {
   report.stoppedat = step;
   report.fault = std::move(reason);

@@ -103,6 +103,26 @@ struct chainreport {
 // warned about by the boxes and computed.
 std::string nocasereason(const panelinput& in, const profiles::stiffprofile& profile);
 
+// True when the last run made the stiffener check: no flag and no fault
+// stopped it.
+bool stiffcheckmade(const panelcase& pc);
+
+// The values the stiffener check writes into the case (the recommended lt,
+// and k and m of the chosen stiffener ends, while their recommended options
+// are chosen) that the last run did not compute, because a flag or a fault
+// stopped the check: what the case holds there belongs to an earlier case.
+// The window's disabled boxes, the report and the batch output show them as
+// notcomputedtext, the case file writes 0 (no valid lt, k or m, and the
+// next run that makes the check replaces it).
+struct notcomputed {
+  bool lt = false;
+  bool continuous = false;  // stkpc, stksc, stmpc, stmsc
+  bool sniped = false;      // stks, stms
+};
+notcomputed recommendednotcomputed(const panelcase& pc);
+
+inline constexpr const char* notcomputedtext = "-";
+
 // Records that the run stopped at `step` for `reason`, in the report and
 // in panelcase::fault (the results panel's red line). For the chain itself
 // and for a caller that finds a run impossible (no material data).
