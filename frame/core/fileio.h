@@ -22,12 +22,20 @@ class fileerror : public std::runtime_error {
 // No file of this suite comes near this size; a larger one is not one of ours.
 inline constexpr std::size_t maxfilesize = 4 * 1024 * 1024;
 
-// The whole content of a file; notfound when it does not exist.
+// The whole content of a file; notfound when it does not exist, unreadable
+// for anything that is not a regular file (a folder, a named pipe, a
+// device), which is refused before it is opened so that nothing blocks.
 std::string readfile(const std::string& path);
 
 // Writes through a temporary file beside the target and a rename, so the old
 // file is never lost: either the new content is complete or the old file
-// stands unchanged.
+// stands unchanged. A symbolic link is followed: the file it points to is
+// replaced and the link stays. Refused (unwritable, nothing changed): a
+// target or folder the user may not write, or that is marked read-only (no
+// write permission for anyone), which is refused for every user, the
+// administrator included; a target that is not a regular file. The
+// temporary name stays within the folder's name limit, so a target of any
+// name the folder allows can be saved.
 void writefileatomic(const std::string& path, const std::string& content);
 
 // path joined to a folder ("dir" + "/" + "name"); `name` as given when

@@ -6,6 +6,7 @@
 #include "frame/core/numerics.h"
 #include "frame/core/numfmt.h"
 #include "frame/core/plainnumber.h"
+#include "frame/core/textcodec.h"
 
 namespace frame {
 
@@ -19,7 +20,7 @@ readerror::readerror(std::string file, int line, int column, std::string value, 
       value_(std::move(value)) {}
 
 freelistreader::freelistreader(std::string content, std::string name)
-    : content_(std::move(content)), name_(std::move(name)) {
+    : content_(decodetext(std::move(content))), name_(std::move(name)) {
   if (content_.rfind("\xEF\xBB\xBF", 0) == 0) {
     pos_ = 3;
     linestart_ = 3;

@@ -5,6 +5,8 @@
 // is taken without its quotes and may hold blanks and commas. Lines end in
 // CR LF or LF; a UTF-8 byte-order mark and trailing blank lines are
 // tolerated. Numbers always carry a decimal point, whatever the locale.
+// The content is UTF-8, or read as Windows-1252 when it is not (files of
+// earlier versions written on Windows); what is read is always UTF-8.
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,9 @@
 // hand-worked reason.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 #include "cases.h"
 #include "frame/core/numerics.h"
@@ -45,6 +47,19 @@ TEST(GirderFaults, NumericalFaultShowsWhyNotStaleRows) {
        "division by zero in girder buckling, Euler stress, girder induced"},
       {"m = 0", [](fixture& f) { f.in.stmsc = 0; }, 2,
        "division by zero in girder buckling, stresses, girder induced"},
+      // A U whose legs are no higher than its web is thick: hw' = B - tw
+      // = 0 under the crossing stiffeners' line load.
+      {"hw' = 0",
+       [](fixture& f) {
+         f.profile.proftype = profiles::proftypes::u;
+         f.profile.h = 400;
+         f.profile.b = 12;
+         f.profile.tw = 12;
+         f.profile.tf = 10;
+         f.profile.r = 0;
+         f.profileprops();
+       },
+       2, "division by zero in girder buckling, line load of the crossing stiffeners"},
       {"St = 0", [](fixture& f) { f.in.lt = 0; }, 2,
        "division by zero in girder buckling, torsional buckling"},
       // fys = 0: lambdaT = 0, SigT = fys = 0, the column slenderness
@@ -146,27 +161,42 @@ TEST(GirderFaults, AxialStressAtTheEulerStressIsNotPassed) {
 }
 
 TEST(GirderFaults, NotPositiveEffectiveWidthIsAResultLine) {
-  // Girder spacings 300 under stiffeners at 600, t 45, fyp 335: beta
-  // 0.532539, C = 1, le = 600 (1 + 0.1 x (0.5 - 1) x 20.48575) = -14.573
-  // (effwidth_test). No check on a negative flange: the line says so.
-  fixture f = girdertest::flatbar();
-  ASSERT_TRUE(f.run().complete());
-  f.in.l1 = 300;
-  f.in.l2 = 300;
-  const auto report = f.run();
-  EXPECT_TRUE(report.complete());
-  EXPECT_TRUE(f.r.sepnotpositive);
-  const auto texts = blocktexts(f.r);
-  ASSERT_EQ(texts.size(), 2u);
-  EXPECT_EQ(texts[1],
-            " Effective plate width se = -14.6 mm is not positive (plate induced failure) - "
-            "girder calculation not made ");
-  // The recommended factors still follow the case.
-  f.in.contno = 0;
-  f.in.p = 0.01;
-  f.run();
-  EXPECT_DOUBLE_EQ(f.in.stksc, 0.6);
-  EXPECT_DOUBLE_EQ(f.in.stmsc, 16);
+  struct widthcase {
+    const char* what;
+    fixture (*build)();
+    std::function<void(fixture&)> edit;
+    const char* line;
+  } cases[] = {
+      // Girder spacings 300 under stiffeners at 600, t 45, fyp 335: beta
+      // 0.532539, C = 1, le = 600 (1 + 0.1 x (0.5 - 1) x 20.48575) =
+      // -14.573 (effwidth_test). No check on a negative flange.
+      {"spacings below the stiffener spacing", girdertest::flatbar,
+       [](fixture& f) { f.in.l1 = f.in.l2 = 300; },
+       " Effective plate width se = -14.6 mm is not positive (plate induced failure) - "
+       "girder calculation not made "},
+      // S = 0: w = 0 / sqrt(4 + 0) = 0 on both sides, seg = 0: said so
+      // instead of dividing by the span.
+      {"zero span", girdertest::tgirder, [](fixture& f) { f.in.lg = 0; },
+       " Effective plate width se = 0.0 mm is not positive (girder induced failure) - "
+       "girder calculation not made "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fixture f = c.build();
+    ASSERT_TRUE(f.run().complete());
+    c.edit(f);
+    EXPECT_TRUE(f.run().complete());
+    EXPECT_TRUE(f.r.sepnotpositive || f.r.segnotpositive);
+    const auto texts = blocktexts(f.r);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[1], c.line);
+    // The recommended factors still follow the case.
+    f.in.contno = 0;
+    f.in.p = 0.01;
+    f.run();
+    EXPECT_DOUBLE_EQ(f.in.stksc, 0.6);
+    EXPECT_DOUBLE_EQ(f.in.stmsc, 16);
+  }
 }
 
 TEST(GirderFaults, UnknownProfileTypeIsReported) {
@@ -177,6 +207,59 @@ TEST(GirderFaults, UnknownProfileTypeIsReported) {
   EXPECT_EQ(report.stoppedat, 2);
   EXPECT_FALSE(report.fault.empty());
   EXPECT_EQ(blocktexts(f.r).size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// Every input of the case, one at a time, at a value a damaged file or a
+// slip of the hand could bring: the recalculation never raises, and a
+// complete one shows only finite numbers.
+TEST(GirderFaults, NoInputBringsAnInfinityOrNaNIntoTheRows) {
+  using setter = void (*)(girderchecks::girderinput&, double);
+  const std::pair<const char*, setter> fields[] = {
+      {"sigx1", [](auto& in, double v) { in.sigx1 = v; }},
+      {"sigx2", [](auto& in, double v) { in.sigx2 = static_cast<float>(v); }},
+      {"sigy1", [](auto& in, double v) { in.sigy1 = v; }},
+      {"p", [](auto& in, double v) { in.p = v; }},
+      {"e", [](auto& in, double v) { in.e = static_cast<float>(v); }},
+      {"ufb", [](auto& in, double v) { in.ufb = static_cast<float>(v); }},
+      {"fyp", [](auto& in, double v) { in.fyp = static_cast<float>(v); }},
+      {"fys", [](auto& in, double v) { in.fys = static_cast<float>(v); }},
+      {"l1", [](auto& in, double v) { in.l1 = v; }},
+      {"l2", [](auto& in, double v) { in.l2 = static_cast<float>(v); }},
+      {"lg", [](auto& in, double v) { in.lg = v; }},
+      {"lt", [](auto& in, double v) { in.lt = v; }},
+      {"s", [](auto& in, double v) { in.s = v; }},
+      {"t", [](auto& in, double v) { in.t = v; }},
+      {"as", [](auto& in, double v) { in.as = static_cast<float>(v); }},
+      {"stkpc", [](auto& in, double v) { in.stkpc = v; }},
+      {"stksc", [](auto& in, double v) { in.stksc = v; }},
+      {"stmpc", [](auto& in, double v) { in.stmpc = static_cast<float>(v); }},
+      {"stmsc", [](auto& in, double v) { in.stmsc = v; }},
+  };
+  const double values[] = {0, -1, -600, 1e-30, 1e30, std::numeric_limits<double>::quiet_NaN()};
+  for (fixture (*build)() : {girdertest::tgirder, girdertest::flatbar}) {
+    for (const auto& [name, set] : fields) {
+      for (double v : values) {
+        SCOPED_TRACE(std::string(name) + " = " + std::to_string(v));
+        fixture f = build();
+        set(f.in, v);
+        girderchecks::girderreport report;
+        EXPECT_NO_THROW(report = f.run());
+        if (!report.complete() || f.r.sepnotpositive || f.r.segnotpositive) continue;
+        for (const auto& row : f.r.rows) {
+          const std::string text = row.terms + row.uftext;
+          EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+          EXPECT_EQ(text.find("inf"), std::string::npos) << text;
+          EXPECT_EQ(text.find("NaN"), std::string::npos) << text;
+          EXPECT_EQ(text.find("Inf"), std::string::npos) << text;
+        }
+        EXPECT_TRUE(std::isfinite(f.r.girdind.ufs) && std::isfinite(f.r.plind.ufs));
+      }
+    }
+  }
 }
 
 }  // namespace

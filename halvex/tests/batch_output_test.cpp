@@ -374,11 +374,17 @@ TEST(BatchOutput, AWriteFailureSaysSoAndKeepsTheEarlierOutput) {
   const std::string nowhere = dir.path("missing/deck.hvo");
   EXPECT_EQ(w.save(nowhere), "can't save file - " + nowhere);
   EXPECT_FALSE(std::filesystem::exists(nowhere));
-  // An earlier output whose name leaves no room for the temporary file
-  // beside it (names end at 255 bytes), whatever the rights: it stands.
+  // An earlier output marked read-only, which is refused whoever saves
+  // (the administrator included): it stands.
   const std::string earlier = dir.write(std::string(246, 'd') + ".hvo", "earlier result\r\n");
+  std::filesystem::permissions(earlier, std::filesystem::perms::owner_read);
   EXPECT_EQ(w.save(earlier), "can't save file - " + earlier);
+  std::filesystem::permissions(earlier, std::filesystem::perms::owner_read |
+                                            std::filesystem::perms::owner_write);
   EXPECT_EQ(batchtest::slurp(earlier), "earlier result\r\n");
+  // A name that long (250 bytes, near the limit of 255) is saved.
+  EXPECT_EQ(w.save(earlier), "");
+  EXPECT_NE(batchtest::slurp(earlier), "earlier result\r\n");
 }
 
 TEST(BatchOutput, NothingToSaveBeforeABatchWasRead) {

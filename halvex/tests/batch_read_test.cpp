@@ -3,6 +3,8 @@
 // refused whole.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "batch_testing.h"
 
 namespace {
@@ -256,6 +258,27 @@ TEST(BatchRead, AnotherGoodFileReplacesTheWholeBatch) {
   // records beyond the new count hold nothing of the earlier file
   EXPECT_EQ(w.batch.records[3].ident, "");
   EXPECT_EQ(w.batch.records[8].proftype, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A named pipe chosen as the batch file is refused at once (with no writer
+// an open would wait for ever), and the batch read before it stays.
+TEST(BatchRead, NamedPipeIsRefusedWithoutBlocking) {
+  batchtest::scratch dir;
+  batchtest::world w;
+  ASSERT_EQ(w.read(batchtest::fixture("small.hvi")), "");
+  const auto before = w.batch.batchcount;
+  const std::string file = w.batch.batchfile;
+  const std::string fifo = dir.path("deck.hvi");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const std::string message = w.read(fifo);
+  EXPECT_NE(message.find(fifo), std::string::npos) << message;
+  EXPECT_NE(message.find("not a regular file"), std::string::npos) << message;
+  EXPECT_EQ(w.batch.batchcount, before);
+  EXPECT_EQ(w.batch.batchfile, file);
 }
 
 }  // namespace

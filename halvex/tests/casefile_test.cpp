@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -333,6 +334,48 @@ TEST_F(CaseFile, DecimalCommaLocaleWritesAndReadsPoints) {
   EXPECT_EQ(r.pc.input.t, 12.5);
   EXPECT_EQ(r.pc.input.p, -0.05f);
   EXPECT_EQ(halvex::boxtext(r, halvex::box::ip1), "-0,050");
+}
+
+}  // namespace
+
+namespace {
+
+// A case stored by an earlier version on Windows, in the Windows-1252 code
+// page: the texts read as typed there, and the next save writes UTF-8 (the
+// same case stored in UTF-8 reads the same and is written byte for byte).
+TEST_F(CaseFile, Windows1252CaseFileReadsAndSavesAsUtf8) {
+  const std::string dir = KORVEL_ENCODINGS_DIR;
+  const std::string utf8 = content(dir + "/prove_utf8.hvx");
+  for (const char* name : {"/prove_1252.hvx", "/prove_utf8.hvx"}) {
+    halvex::state s = halvextest::started();
+    readinput(s, dir + name);
+    EXPECT_EQ(s.pc.input.proj, "Prøve") << name;
+    EXPECT_EQ(s.pc.input.ident, "Bjälke 3 – Ø 20 €") << name;
+    EXPECT_EQ(halvex::boxtext(s, halvex::box::iproj), "Prøve") << name;
+    const std::string saved = path("saved.hvx");
+    writeinput(s, saved);
+    EXPECT_EQ(content(saved), utf8) << name;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// File > Open of a named pipe: refused at once, the case unchanged.
+TEST_F(CaseFile, NamedPipeIsRefusedWithoutBlocking) {
+  halvex::state s = halvextest::started();
+  s.pc.input.t = 17;
+  const std::string fifo = path("pipe.hvx");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  try {
+    readinput(s, fifo);
+    ADD_FAILURE() << "read a pipe";
+  } catch (const frame::fileerror& e) {
+    EXPECT_EQ(e.what_kind(), frame::fileerror::kind::unreadable);
+  }
+  EXPECT_EQ(s.pc.input.t, 17);
+  EXPECT_EQ(s.app.curfile, "New File");
 }
 
 }  // namespace

@@ -1,16 +1,14 @@
 // The material dialog of the panel calculator, without its window: what it
-// shows when it opens and how its three boxes read.
-//
-// The last row of each material table is the user-typed material: its
-// yield-stress box is enabled (and bold) and the typed value stays in force;
-// for every other row the box is disabled and shows the table value, which
-// the yield lookup sets.
+// shows when it opens and how its three boxes read. The list rules are the
+// frame's material list (frame/core/matlist.h); this adds the dialog's two
+// lists and its modulus box.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "frame/core/matlist.h"
 #include "frame/core/mattable.h"
 
 namespace profiles {
@@ -32,23 +30,14 @@ struct matform {
 matform fillmatform(const frame::mattable& matpl, const frame::mattable& matst,
                     std::int16_t platemat, std::int16_t stiffmat, float fyp, float fys, float e);
 
-// True for the user-typed row of a table (its last row).
-bool isuserrow(const frame::mattable& table, int row);
+using frame::isuserrow;
+using frame::matread;
+using frame::readyield;
 
-// The text a yield box shows after a table row was picked: the looked-up
-// value in its shortest form.
-std::string pickedyield(float fy);
+// The text a yield box shows after a table row was picked.
+inline std::string pickedyield(float fy) { return frame::pickedyieldtext(fy); }
 
-// Reading a box on a road.
-struct matread {
-  bool mismatch = false;    // no number (decimal comma in force): nothing stored
-  bool outofrange = false;  // stored; the range message is due
-  std::string shown;        // the box's new text
-};
-// A yield stress (fyp or fys): stored, shown in "#00", 50 to 2000 allowed.
-matread readyield(std::string text, float& fy, std::int16_t decimalcomma);
-// Young's modulus: stored as typed and shown in "0.00E+0"; the shown text,
-// read back, must be at least 1000 (so 999.6, shown 1.00E+3, passes).
+// Young's modulus in the dialog: "0.00E+0", checked as shown.
 matread readmodulus(std::string text, float& e, std::int16_t decimalcomma);
 
 }  // namespace profiles

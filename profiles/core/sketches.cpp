@@ -222,4 +222,13 @@ bool drawprofile(frame::surface& s, int type, double x0, double y0, profilevaria
   return true;
 }
 
+bool drawprofile(frame::surface& s, int type, sketchorigin& origin, profilevariant variant) {
+  if (!isproftype(variant, type)) return false;
+  if (type >= proftypes::ltable && type <= proftypes::fbbuiltup) {
+    origin.x0 += originmovex;
+    origin.y0 += originmovey;
+  }
+  return drawprofile(s, type, origin.x0, origin.y0, variant);
+}
+
 }  // namespace profiles

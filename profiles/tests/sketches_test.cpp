@@ -1,6 +1,8 @@
 // The cross-section sketches on the recording surface.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -217,6 +219,83 @@ TEST(Sketches, ChosenByProfileType) {
     EXPECT_FALSE(profiles::drawprofile(s, type, 2, 2, variant));
     EXPECT_TRUE(s.ops().empty());
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The same drawing operations, in order.
+void expectsameops(const frame::recordingsurface& a, const frame::recordingsurface& b) {
+  ASSERT_EQ(a.ops().size(), b.ops().size());
+  for (std::size_t i = 0; i < a.ops().size(); ++i) {
+    const auto& x = a.ops()[i];
+    const auto& y = b.ops()[i];
+    EXPECT_EQ(x.what, y.what) << i;
+    EXPECT_DOUBLE_EQ(x.x1, y.x1) << i;
+    EXPECT_DOUBLE_EQ(x.y1, y.y1) << i;
+    EXPECT_DOUBLE_EQ(x.x2, y.x2) << i;
+    EXPECT_DOUBLE_EQ(x.y2, y.y2) << i;
+    EXPECT_EQ(x.text, y.text) << i;
+    EXPECT_EQ(x.style, y.style) << i;
+  }
+}
+
+// The girder report's road: the L, T and flat-bar sketches move the origin
+// by (20, 15), draw there and hand the moved origin back; the others draw
+// at the origin as given and leave it. The panel report's road takes the
+// origin as input only and draws at it.
+TEST(Sketches, OriginMovedOnTheGirderReportsRoad) {
+  struct c {
+    int type;
+    double x0, y0;  // the origin afterwards, from (30, 100)
+  };
+  const c cases[] = {{0, 50, 115}, {1, 50, 115}, {2, 50, 115}, {3, 50, 115},
+                     {4, 50, 115}, {5, 50, 115}, {6, 30, 100}, {7, 30, 100}, {8, 30, 100}};
+  for (const c& k : cases) {
+    frame::recordingsurface moved(12000, 16000), given(12000, 16000);
+    moved.scalebox(0, 500, 300, -500);
+    given.scalebox(0, 500, 300, -500);
+    profiles::sketchorigin o{30, 100};
+    EXPECT_TRUE(profiles::drawprofile(moved, k.type, o, profiles::profilevariant::wendrix));
+    EXPECT_DOUBLE_EQ(o.x0, k.x0) << k.type;
+    EXPECT_DOUBLE_EQ(o.y0, k.y0) << k.type;
+    profiles::drawprofile(given, k.type, k.x0, k.y0, profiles::profilevariant::wendrix);
+    expectsameops(moved, given);
+  }
+  // The angle's flange-width dimension (45, 15)-(45, 19) from the moved
+  // origin (50, 115): (95, 130)-(95, 134).
+  frame::recordingsurface s(12000, 16000);
+  s.scalebox(0, 500, 300, -500);
+  profiles::sketchorigin o{30, 100};
+  profiles::drawprofile(s, profiles::proftypes::lbuiltup, o, profiles::profilevariant::wendrix);
+  bool found = false;
+  for (const auto& l : s.lines()) {
+    found = found || (std::fabs(l.x1 - 95) < 1e-9 && std::fabs(l.y1 - 130) < 1e-9 &&
+                      std::fabs(l.x2 - 95) < 1e-9 && std::fabs(l.y2 - 134) < 1e-9);
+  }
+  EXPECT_TRUE(found);
+
+  // The panel report's road: the same angle at (30, 100) itself.
+  frame::recordingsurface h(12000, 16000);
+  h.scalebox(0, 500, 300, -500);
+  double x0 = 30, y0 = 100;
+  profiles::drawprofile(h, profiles::proftypes::lbuiltup, x0, y0);
+  EXPECT_EQ(x0, 30);
+  EXPECT_EQ(y0, 100);
+  found = false;
+  for (const auto& l : h.lines()) {
+    found = found || (std::fabs(l.x1 - 75) < 1e-9 && std::fabs(l.y1 - 115) < 1e-9 &&
+                      std::fabs(l.x2 - 75) < 1e-9 && std::fabs(l.y2 - 119) < 1e-9);
+  }
+  EXPECT_TRUE(found);
+  // No type of another calculator: nothing drawn, the origin stays.
+  frame::recordingsurface none(100, 100);
+  profiles::sketchorigin n{1, 2};
+  EXPECT_FALSE(profiles::drawprofile(none, profiles::proftypes::ibuiltup, n,
+                                     profiles::profilevariant::wendrix));
+  EXPECT_EQ(n.x0, 1);
+  EXPECT_EQ(n.y0, 2);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "frame/core/convnum.h"
 #include "frame/ui/activation.h"
 #include "frame/ui/inputbox.h"
+#include "frame/ui/materiallist.h"
 #include "frame/ui/twips.h"
 #include "profiles/core/materials.h"
 #include "profiles/core/matform.h"
@@ -27,19 +28,6 @@ using frame::ui::addframe;
 using frame::ui::addinputbox;
 using frame::ui::addlabel;
 using frame::ui::inputbox;
-
-void setbold(QWidget* w) {
-  QFont f = w->font();
-  f.setBold(true);
-  w->setFont(f);
-}
-
-void fill(QComboBox* list, const std::vector<std::string>& names, int row) {
-  const QSignalBlocker block(list);
-  list->clear();
-  for (const std::string& n : names) list->addItem(QString::fromStdString(n));
-  list->setCurrentIndex(row);
-}
 
 }  // namespace
 
@@ -60,10 +48,8 @@ materialdialog::materialdialog(const materialcontext& ctx)
   getfystiff(ctx_.matst, ctx_.stiffmat, ctx_.tmat, ctx_.fys);
   const matform f = fillmatform(ctx_.matpl, ctx_.matst, ctx_.platemat, ctx_.stiffmat, ctx_.fyp,
                                 ctx_.fys, ctx_.e);
-  fill(cbofyp_, f.platenames, f.platerow);
-  fill(cbofys_, f.stiffnames, f.stiffrow);
-  ifyp_->setvalue(f.ifyp);
-  ifys_->setvalue(f.ifys);
+  plate_->fill();
+  stiff_->fill();
   ie_->setvalue(f.ie);
 }
 
@@ -84,11 +70,30 @@ void materialdialog::build() {
   addlabel(this, "Label1", "MPa", 3375, 2175, 465, 240);
   ok_ = frame::ui::addbutton(this, "Command1", "OK", 4560, 1080, 1215, 375);
 
-  connect(cbofyp_, &QComboBox::activated, this, [this](int i) { pick(plate(), i); });
-  connect(cbofys_, &QComboBox::activated, this, [this](int i) { pick(stiffener(), i); });
+  // The two lists: a pick of a table row looks its yield stress up, shows it
+  // and disables the box; the user row enables its box (bold) and keeps the
+  // typed value; then the recalculation. Enter in a list moves on: from the
+  // plate list to the stiffener list, from there to the modulus.
+  frame::ui::materiallist::binding p;
+  p.list = cbofyp_;
+  p.yieldbox = ifyp_;
+  p.table = &ctx_.matpl;
+  p.row = &ctx_.platemat;
+  p.yield = [this] { return ctx_.fyp; };
+  p.lookup = [this] { getfyplate(ctx_.matpl, ctx_.platemat, ctx_.t, ctx_.fyp); };
+  p.picked = [this] { recalculate(); };
+  p.next = cbofys_;
+  plate_ = new frame::ui::materiallist(p, this);
+  frame::ui::materiallist::binding s = p;
+  s.list = cbofys_;
+  s.yieldbox = ifys_;
+  s.table = &ctx_.matst;
+  s.row = &ctx_.stiffmat;
+  s.yield = [this] { return ctx_.fys; };
+  s.lookup = [this] { getfystiff(ctx_.matst, ctx_.stiffmat, ctx_.tmat, ctx_.fys); };
+  s.next = ie_;
+  stiff_ = new frame::ui::materiallist(s, this);
   connect(ok_, &QPushButton::clicked, this, [this] { okroad(); });
-  cbofyp_->installEventFilter(this);
-  cbofys_->installEventFilter(this);
   // The Enter chain goes on from a good value: plate box to stiffener list,
   // stiffener box to modulus, modulus to plate list.
   for (auto [box, next] : {std::pair<inputbox*, QWidget*>{ifyp_, cbofys_},
@@ -99,25 +104,6 @@ void materialdialog::build() {
     });
     box->onleave([this, box] { read(box, true); });
   }
-}
-
-// Enter in a list moves on: from the plate list to the stiffener list, from
-// there to the modulus.
-bool materialdialog::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      if (watched == cbofyp_) {
-        inputbox::focusnext(cbofys_);
-        return true;
-      }
-      if (watched == cbofys_) {
-        inputbox::focusnext(ie_);
-        return true;
-      }
-    }
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void materialdialog::showEvent(QShowEvent* e) {
@@ -134,11 +120,8 @@ void materialdialog::showEvent(QShowEvent* e) {
 // the others disabled; the focus in the plate box for the user row, else in
 // the plate list.
 void materialdialog::activate() {
-  for (const side& s : {plate(), stiffener()}) {
-    const bool user = isuserrow(s.table, s.row);
-    s.box->setEnabled(user);
-    if (user) setbold(s.box);
-  }
+  plate_->showstate();
+  stiff_->showstate();
   if (isuserrow(ctx_.matpl, ctx_.platemat)) {
     ifyp_->setFocus(Qt::OtherFocusReason);
   } else {
@@ -146,33 +129,10 @@ void materialdialog::activate() {
   }
 }
 
-materialdialog::side materialdialog::plate() {
-  return {ifyp_, ctx_.platemat, ctx_.matpl, ctx_.fyp, ctx_.t, getfyplate};
-}
-
-materialdialog::side materialdialog::stiffener() {
-  return {ifys_, ctx_.stiffmat, ctx_.matst, ctx_.fys, ctx_.tmat, getfystiff};
-}
-
 materialdialog::road materialdialog::roadof(inputbox* box) {
   if (box == ifyp_) return {ifyp_, readyield, ctx_.fyp, fypmessage};
   if (box == ifys_) return {ifys_, readyield, ctx_.fys, fysmessage};
   return {ie_, readmodulus, ctx_.e, emessage};
-}
-
-// A pick: the user row enables its box (bold) and keeps the typed value; a
-// table row looks the yield stress up, shows it and disables the box.
-void materialdialog::pick(const side& s, int index) {
-  s.row = static_cast<std::int16_t>(index);
-  if (isuserrow(s.table, index)) {
-    s.box->setEnabled(true);
-    setbold(s.box);
-  } else {
-    s.lookup(s.table, s.row, s.thickness, s.fy);
-    s.box->setEnabled(false);
-    s.box->setvalue(pickedyield(s.fy));
-  }
-  recalculate();
 }
 
 // Enter and leaving store, show and check; leaving also recalculates, after

@@ -33,6 +33,7 @@ class QComboBox;
 namespace frame::ui {
 class activation;
 class inputbox;
+class materiallist;
 }  // namespace frame::ui
 
 namespace profiles::ui {
@@ -71,23 +72,10 @@ class materialdialog : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void build();
   void activate();
-  // A material side: its yield box, row, table, yield stress, the
-  // thickness it is looked up by and the lookup.
-  struct side {
-    frame::ui::inputbox* box;
-    std::int16_t& row;
-    const frame::mattable& table;
-    float& fy;
-    const double& thickness;
-    void (*lookup)(const frame::mattable&, double, double, float&);
-  };
-  side plate();
-  side stiffener();
   // A box's reading: how it is read, into which field, its range message.
   struct road {
     frame::ui::inputbox* box;
@@ -96,7 +84,6 @@ class materialdialog : public QDialog {
     const char* message;
   };
   road roadof(frame::ui::inputbox* box);
-  void pick(const side& s, int index);
   std::optional<bool> read(frame::ui::inputbox* box, bool leaving);
   void okroad();
   void recalculate();
@@ -108,6 +95,8 @@ class materialdialog : public QDialog {
   frame::ui::inputbox* ifys_ = nullptr;
   frame::ui::inputbox* ie_ = nullptr;
   QPushButton* ok_ = nullptr;
+  frame::ui::materiallist* plate_ = nullptr;
+  frame::ui::materiallist* stiff_ = nullptr;
   bool activated_ = false;
   bool closing_ = false;
 };

@@ -132,17 +132,24 @@ TEST(Files, SaveFailureLeavesNameCaptionListAndOldFile) {
   EXPECT_EQ(recentlist(t), std::vector<std::string>{good});
   EXPECT_EQ(t->records().app.lastdir, t.dir.path().toStdString());
 
-  // Save onto a file that cannot be replaced: the folder is read-only.
+  // Save onto a file that cannot be replaced: the folder is read-only
+  // (refused as root too, where the system would allow it).
   QFile::setPermissions(t.dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-  const bool readonly = !QFileInfo(t.dir.path()).isWritable();
   trigger(t, "mnusave");
   QFile::setPermissions(t.dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  if (readonly) {  // (as root every folder is writable)
-    ASSERT_EQ(warned.count(), 2);
-    EXPECT_EQ(warned.last().toStdString(), "can't save file - " + good);
-    EXPECT_EQ(frame::readfile(good), old);
-    EXPECT_EQ(t->windowTitle(), caption);
-  }
+  ASSERT_EQ(warned.count(), 2);
+  EXPECT_EQ(warned.last().toStdString(), "can't save file - " + good);
+  EXPECT_EQ(frame::readfile(good), old);
+  EXPECT_EQ(t->windowTitle(), caption);
+
+  // Save onto a file marked read-only.
+  QFile::setPermissions(QString::fromStdString(good), QFile::ReadOwner | QFile::ReadGroup);
+  trigger(t, "mnusave");
+  QFile::setPermissions(QString::fromStdString(good), QFile::ReadOwner | QFile::WriteOwner);
+  ASSERT_EQ(warned.count(), 3);
+  EXPECT_EQ(warned.last().toStdString(), "can't save file - " + good);
+  EXPECT_EQ(frame::readfile(good), old);
+  EXPECT_EQ(t->records().app.curfile, good);
 }
 
 TEST(Files, SaveTakesAValueTypedButNotConfirmed) {
