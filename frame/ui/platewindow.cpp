@@ -2,15 +2,14 @@
 
 #include <QComboBox>
 #include <algorithm>
-#include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
 #include "frame/core/numerics.h"
 #include "frame/core/numfmt.h"
 #include "frame/ui/application.h"
+#include "frame/ui/materiallist.h"
 #include "frame/ui/paintersurface.h"
 #include "frame/ui/picturebox.h"
 #include "frame/ui/twips.h"
@@ -100,8 +99,18 @@ void platewindow::buildplate(const platedesign& design, platebinding binding) {
     *b_.uls = 1;
     recalc();
   });
-  connect(cbofyk, &QComboBox::activated, this, [this](int k) { pickmaterial(k); });
-  cbofyk->installEventFilter(this);
+  materiallist::binding m;
+  m.list = cbofyk;
+  m.yieldbox = input("ifyk");
+  m.table = b_.matpl;
+  m.row = b_.platemat;
+  m.yield = [this] { return static_cast<float>(*b_.fyp); };
+  m.lookup = [this] { frame::getfyk(*b_.matpl, *b_.platemat, *b_.t, *b_.fyp); };
+  m.picked = [this] { recalc(); };
+  m.next = input("ie");
+  m.focususerbox = true;
+  if (design_.recalconlistkey) m.keytyped = [this] { recalc(); };
+  material_ = new materiallist(std::move(m), this);
 }
 
 void platewindow::buildgeneral() {
@@ -229,50 +238,12 @@ void platewindow::layoutplate() {
 }
 
 void platewindow::fillmatcombo() {
-  const frame::mattable& t = *b_.matpl;
-  {
-    const QSignalBlocker block(cbofyk);
-    cbofyk->clear();
-    for (int i = 0; i <= t.last; ++i) cbofyk->addItem(qs(t.names[static_cast<std::size_t>(i)]));
-  }
-  input("ifyk")->setvalue(frame::fmt(*b_.fyp, "#000"));
+  material_->fill();
   const int row = *b_.platemat;
-  if (row >= 0 && row <= t.last) {
-    {
-      const QSignalBlocker block(cbofyk);
-      cbofyk->setCurrentIndex(row);
-    }
-    pickmaterial(row);
-  }
+  if (row >= 0 && row <= b_.matpl->last) material_->choose(row);
 }
 
-void platewindow::pickmaterial(int k) {
-  inputbox* fyk = input("ifyk");
-  *b_.platemat = static_cast<std::int16_t>(k);
-  if (k == b_.matpl->last) {
-    fyk->setEnabled(true);
-    QFont f = fyk->font();
-    f.setBold(true);
-    fyk->setFont(f);
-    fyk->setFocus(Qt::OtherFocusReason);
-  } else {
-    frame::getfyk(*b_.matpl, k, *b_.t, *b_.fyp);
-    fyk->setvalue(std::to_string(*b_.fyp));
-    fyk->setEnabled(false);
-  }
-  recalc();
-}
-
-bool platewindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == cbofyk && event->type() == QEvent::KeyPress) {
-    const auto* k = static_cast<QKeyEvent*>(event);
-    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-    if (enter) inputbox::focusnext(control("ie"));
-    if (design_.recalconlistkey) recalc();
-    if (enter) return true;
-  }
-  return calculatorwindow::eventFilter(watched, event);
-}
+void platewindow::pickmaterial(int k) { material_->choose(k); }
 
 void platewindow::showlabel(const frame::outputlabel& l) {
   QLabel* w = resultlabel(l.name);

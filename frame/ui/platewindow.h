@@ -25,8 +25,9 @@
 // pic1's width; in pic2's units (100 x 75, y upwards) pic22 at (0, 75)
 // 59 x 50, fr22 at (60, 75) 40 x 50, fr21 at (1, 25) 99 x 24.
 //
-// The material row: a pick of row k (by the user, or by fillmatcombo) makes
-// k the case's row; the user row (the table's last) enables ifyk in bold and
+// The material row is the suite's material list (materiallist.h) on cbofyk
+// and ifyk: a pick of row k (by the user, or by fillmatcombo) makes k the
+// case's row; the user row (the table's last) enables ifyk in bold and
 // gives it the focus, a table row looks the yield stress up for the
 // thickness, shows it as plain digits and disables ifyk (a bold box stays
 // bold); then the recalculation. Enter in the list moves on to ie.
@@ -59,6 +60,7 @@ class QRadioButton;
 
 namespace frame::ui {
 
+class materiallist;
 class picturebox;
 
 // A control's place in its container as designed, in twips.
@@ -128,6 +130,7 @@ class platewindow : public calculatorwindow {
   void fillmatcombo();
   // The pick of row k.
   void pickmaterial(int k);
+  materiallist* material() const { return material_; }
 
   // The frame sizes of the last layout, in twips.
   std::int16_t fr1w = 0, fr1h = 0, fr2w = 0, fr2h = 0, fr3w = 0;
@@ -237,8 +240,6 @@ class platewindow : public calculatorwindow {
   void showlimitstate(bool uls);
   void recalc();
 
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void layoutplate();
   void buildgeneral();
@@ -246,6 +247,7 @@ class platewindow : public calculatorwindow {
 
   platedesign design_;
   platebinding b_;
+  materiallist* material_ = nullptr;
   picturebox* rules_ = nullptr;
   std::vector<tablerule> rulelist_;
 };

@@ -1,5 +1,6 @@
 #include "obrin1/core/inputs.h"
 
+#include "frame/core/matlist.h"
 #include "frame/core/mattable.h"
 
 namespace obrin1 {
@@ -52,7 +53,7 @@ const std::vector<boxdef>& table() {
     fyk.next = "ie";
     v.push_back(fyk);
 
-    boxdef e{"ie", +[](state& s) -> std::int32_t& { return s.in.e; }, "0.00E+0",
+    boxdef e{"ie", +[](state& s) -> std::int32_t& { return s.in.e; }, frame::moduluspattern,
              {{modulusinrange, " 1000 <= E-modulus "}}};
     e.next = "ia";
     v.push_back(e);
@@ -105,7 +106,7 @@ boxoutcome takebox(state& s, std::string_view name, const std::string& text, fra
   }
   if (name == "it" && !res.overflow && res.rewrite && (r == frame::road::leave || res.warning.empty())) {
     out.showfyp = true;
-    out.fyptext = std::to_string(s.in.fyp);
+    out.fyptext = frame::pickedyieldtext(s.in.fyp);
   }
   return out;
 }
