@@ -12,6 +12,7 @@
 #include <QRadioButton>
 
 #include "frame/ui/application.h"
+#include "frame/ui/help.h"
 #include "frame/ui/picturebox.h"
 #include "frame/ui/platewindow.h"
 #include "frame/ui/twips.h"
@@ -284,6 +285,20 @@ TEST(MainWindow, DecimalComma) {
     EXPECT_NE(frame::readfile(p).find("\r\n12.5\r\n"), std::string::npos);
   }
   frame::ui::applynumberlocale(QLocale::c());
+}
+
+TEST(MainWindow, HelpShowsTheCalculatorsPages) {
+  obrin1test::window t;
+  korveltest::warnings warned;
+  t->findChild<QAction*>("mnuhelpcont")->trigger();
+  korveltest::settle();
+  EXPECT_EQ(warned.count(), 0) << warned.last().toStdString();
+  frame::ui::helpviewer* v = frame::ui::openhelpviewer();
+  ASSERT_NE(v, nullptr);
+  EXPECT_TRUE(v->folder().endsWith("obrin1-help"));
+  EXPECT_TRUE(v->currentfile().endsWith("index.html"));
+  EXPECT_FALSE(v->search("slenderness").isEmpty());
+  v->close();
 }
 
 TEST(MainWindow, Screenshot) {
