@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <exception>
 
+#include "frame/core/casereader.h"
 #include "frame/core/convnum.h"
 #include "frame/core/fileio.h"
 #include "frame/core/mattable.h"
@@ -18,6 +19,7 @@
 #include "frame/ui/application.h"
 #include "frame/ui/help.h"
 #include "frame/ui/inputbox.h"
+#include "frame/ui/materiallist.h"
 #include "frame/ui/printing.h"
 #include "frame/ui/programs.h"
 #include "frame/ui/recentmenu.h"
@@ -234,7 +236,7 @@ void calculatorwindow::opentaken(const std::string& path, int recentk) {
     if (e.what_kind() == frame::fileerror::kind::notfound) {
       frame::ui::warn(this, frame::cantfindfile + path);
     } else {
-      frame::ui::warn(this, cantreadfile + path + "\n" + e.what());
+      frame::ui::warn(this, frame::cantreadfile + path + "\n" + e.what());
     }
     return;
   } catch (const std::exception& e) {
@@ -252,16 +254,22 @@ void calculatorwindow::opentaken(const std::string& path, int recentk) {
     recent_->loadrecent();
   }
   if (d_.afteropen) d_.afteropen(recentk);
+  for (materiallist* l : lists_) {
+    l->showrow();
+    l->showstate();
+  }
 }
+
+void calculatorwindow::addmateriallist(materiallist* list) { lists_.push_back(list); }
 
 bool calculatorwindow::save(const std::string& path) {
   try {
     if (d_.writecase) d_.writecase(path);
   } catch (const std::exception&) {
-    frame::ui::warn(this, cantsavefile + path);
+    frame::ui::warn(this, frame::cantsavefile + path);
     return false;
   }
-  setcaption(d_.savedcaptionprefix);
+  setcaption(d_.savedcaptionprefix.empty() ? d_.captionprefix : d_.savedcaptionprefix);
   return true;
 }
 

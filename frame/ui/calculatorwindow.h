@@ -48,6 +48,7 @@
 //       addlaunchercommand();
 //       addhelpmenu();
 //       build the frames and boxes into centralWidget() ...
+//       addmateriallist(plate_);              // its material lists (materiallist.h)
 //       startup();                            // last
 //     }
 //    private:
@@ -72,7 +73,8 @@
 //              (addrecent when the path differs from curfile) and afteropen.
 //              A missing file gives "can't find file - " and the path, a
 //              file that cannot be read or taken "can't read file - ", the
-//              path and why; nothing changes then.
+//              path and why; nothing changes then. The material lists
+//              given to addmateriallist() then show the case's rows.
 //   recent k   the same with the entry's path, promoterecent instead.
 //   Save       to curfile without a dialog; for "New File" the dialog (no
 //              starting folder), then lastdir and pushrecent.
@@ -89,6 +91,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "frame/core/appstate.h"
 #include "frame/core/calculators.h"
@@ -102,6 +105,7 @@ class QMenuBar;
 
 namespace frame::ui {
 
+class materiallist;
 class recentmenu;
 
 // What a file dialog is asked for.
@@ -120,7 +124,7 @@ struct calculatordescription {
   std::string spacedtitle;         // about box title ("H A L V E X")
   std::string description;         // about box description line
   std::string captionprefix;       // caption after start-up and after reading ("HALVEX: ")
-  std::string savedcaptionprefix;  // caption after a write ("HALVEX:")
+  std::string savedcaptionprefix;  // caption after a write ("HALVEX:"); empty: captionprefix
   std::string filefilter;          // file dialog filter ("*.hvx")
   std::string defaultextension;    // appended by the save dialog ("hvx")
 
@@ -146,10 +150,6 @@ struct calculatordescription {
   std::function<void()> activated;             // activation after the layout (hide the probe...)
   std::function<void(frame::surface& page)> printreport;  // one copy of the report
 };
-
-// The message texts of the file roads.
-inline constexpr const char* cantsavefile = "can't save file - ";
-inline constexpr const char* cantreadfile = "can't read file - ";
 
 class calculatorwindow : public QMainWindow, public frame::mainwindow {
   Q_OBJECT
@@ -214,6 +214,12 @@ class calculatorwindow : public QMainWindow, public frame::mainwindow {
   QAction* addcommand(QMenu* menu, const char* name, const QString& caption, std::function<void()> handler);
   QAction* addcommand(const char* name, const QString& caption, std::function<void()> handler);
 
+  // A material list of the window (frame/ui/materiallist.h). After every
+  // read of a case (Open, a recent pick), once afteropen has run, each list
+  // shows the case's row and its yield box is enabled and bold for the
+  // user-typed row only, so every yield box follows the case read.
+  void addmateriallist(materiallist* list);
+
   // Last in the calculator's constructor: the start-up order.
   void startup();
 
@@ -234,6 +240,7 @@ class calculatorwindow : public QMainWindow, public frame::mainwindow {
   std::unique_ptr<frame::settingsstore> store_;
   std::unique_ptr<frame::ui::activation> act_;
   recentmenu* recent_ = nullptr;
+  std::vector<materiallist*> lists_;
   bool started_ = false;
   bool startsizepending_ = false;
 };

@@ -31,8 +31,10 @@
 //
 // After a case was read (File > Open, a recent pick), showrow() shows the
 // case's row and showstate() opens and bolds the yield box for the user row
-// only: the girder calculator does so for both of its lists, so the girder
-// yield box follows the case as the plate box does.
+// only. A main window on the calculator shell hands its lists to
+// calculatorwindow::addmateriallist(), which does so after every read, so
+// each yield box (the girder calculator's girder box as well as its plate
+// box) follows the case read.
 #pragma once
 
 #include <QObject>

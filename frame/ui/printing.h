@@ -2,7 +2,7 @@
 //
 // The Print command of a main window:
 //
-//   frame::ui::takeentry(this);  // a typed value first
+//   // a typed value first (calculatorwindow's Print does it)
 //   frame::ui::printjob(this, [this](frame::surface& page) { printreport(page); },
 //                       suggestedpdfname);
 //

@@ -23,8 +23,8 @@
 namespace halvex {
 
 inline constexpr int casevalues = 46;
-inline constexpr const char* cantsavefile = "can't save file - ";
 using frame::cantreadfile;
+using frame::cantsavefile;
 
 // The file's text for the current case.
 std::string casefiletext(const state& s);

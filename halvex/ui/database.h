@@ -6,7 +6,7 @@
 // main window when the window closes. The main window opens it modally
 // through its activation, from the "&Database" menu entry:
 //
-//   frame::ui::takeentry(this);
+//   (the shell's menu command has taken the pending entry)
 //   halvex::ui::database d(this, host);
 //   act.execmodal(d);
 #pragma once

@@ -134,6 +134,7 @@ TEST(WendrixState, NewCaseRows) {
   EXPECT_EQ(in.stmpc, 8.0f);
   EXPECT_DOUBLE_EQ(in.stmsc, 8);
   EXPECT_DOUBLE_EQ(in.stks, 1);  // continuous: the sniped factors as set
+  EXPECT_EQ(in.stms, 8.0f);
   const auto& r = s.results;
   EXPECT_NEAR(r.sep, 1056.447, 0.001);
   EXPECT_NEAR(r.seg, 1501.101, 0.001);

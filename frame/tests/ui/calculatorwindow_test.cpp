@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <deque>
@@ -15,6 +16,7 @@
 #include "frame/core/fileio.h"
 #include "frame/tests/guitest.h"
 #include "frame/ui/inputbox.h"
+#include "frame/ui/materiallist.h"
 #include "frame/ui/recentmenu.h"
 #include "frame/ui/twips.h"
 
@@ -22,6 +24,9 @@ namespace {
 
 struct samplestate {
   frame::appstate app;
+  frame::mattable matst;
+  std::int16_t stiffmat = 0;
+  float fys = 355;
   float value = 0;
   std::vector<std::string> calls;
 };
@@ -31,6 +36,8 @@ class sample : public frame::ui::calculatorwindow {
  public:
   samplestate st;
   frame::ui::inputbox* box = nullptr;
+  frame::ui::inputbox* ifyks = nullptr;
+  QComboBox* cbofyks = nullptr;
   QGroupBox* fr1 = nullptr;
   std::deque<std::string> answers;
 
@@ -51,13 +58,15 @@ class sample : public frame::ui::calculatorwindow {
     };
     d.loadtables = [this] { st.calls.push_back("loadtables"); };
     d.lasttables = [this] { st.calls.push_back("lasttables " + windowTitle().toStdString()); };
+    // A sample case: its first line, then the girder material row.
     d.readcase = [this](const std::string& p) {
       const std::string text = frame::readfile(p);
-      if (text != "sample\n") throw std::runtime_error("not a sample case - " + p);
+      if (text.rfind("sample\n", 0) != 0) throw std::runtime_error("not a sample case - " + p);
+      st.stiffmat = static_cast<std::int16_t>(std::stoi(text.substr(7)));
       st.app.curfile = p;
     };
     d.writecase = [this](const std::string& p) {
-      frame::writefileatomic(p, "sample\n");
+      frame::writefileatomic(p, "sample\n" + std::to_string(st.stiffmat) + "\n");
       st.app.curfile = p;
     };
     d.afteropen = [this](int k) { st.calls.push_back("afteropen " + std::to_string(k)); };
@@ -77,6 +86,22 @@ class sample : public frame::ui::calculatorwindow {
     addhelpmenu();
     fr1 = frame::ui::addframe(centralWidget(), "fr1", "General Input", 90, 0, 4335, 4575);
     box = frame::ui::addinputbox(fr1, "ibox", 150, 300, 1200, 300);
+    // A girder material list whose yield stress the recalculation looks up.
+    st.matst.names[0] = "S235JRG2";
+    st.matst.names[1] = "General";
+    st.matst.last = 1;
+    cbofyks = frame::ui::addcombo(fr1, "cbofyks", 150, 900, 1815, 330);
+    ifyks = frame::ui::addinputbox(fr1, "ifyks", 2100, 900, 735, 285);
+    frame::ui::materiallist::binding b;
+    b.list = cbofyks;
+    b.yieldbox = ifyks;
+    b.table = &st.matst;
+    b.row = &st.stiffmat;
+    b.yield = [this] { return st.fys; };
+    auto* girder = new frame::ui::materiallist(b, this);
+    girder->fill();
+    girder->showstate();
+    addmateriallist(girder);
     box->onleave([this] {
       const std::string t = box->value();
       if (t.find_first_not_of("0123456789.") != std::string::npos) {
@@ -212,6 +237,30 @@ TEST(CalculatorWindow, CaptionAfterReadingAndWritingAndTheReadFailures) {
   t.w->becomenewfile();
   EXPECT_EQ(t.w->st.app.curfile, "New File");
   EXPECT_EQ(t.w->windowTitle(), "SAMPLE:  New File");
+}
+
+// After Open and a recent pick every material list shows the case's row,
+// and its yield box is open and bold for the user-typed row only.
+TEST(CalculatorWindow, MaterialListsFollowTheCaseRead) {
+  started t(false, true);
+  const std::string user = t.path("user.smp");
+  const std::string table = t.path("table.smp");
+  frame::writefileatomic(user, "sample\n1\n");
+  frame::writefileatomic(table, "sample\n0\n");
+  EXPECT_FALSE(t.w->ifyks->isEnabled());
+  t.w->answers = {user};
+  trigger(t.w.get(), "mnuopen");
+  EXPECT_EQ(t.w->cbofyks->currentIndex(), 1);
+  EXPECT_TRUE(t.w->ifyks->isEnabled());
+  EXPECT_TRUE(t.w->ifyks->font().bold());
+  t.w->answers = {table};
+  trigger(t.w.get(), "mnuopen");
+  EXPECT_EQ(t.w->cbofyks->currentIndex(), 0);
+  EXPECT_FALSE(t.w->ifyks->isEnabled());
+  // the recent pick of the user-row case
+  t.w->openrecent(2, user);
+  EXPECT_EQ(t.w->cbofyks->currentIndex(), 1);
+  EXPECT_TRUE(t.w->ifyks->isEnabled());
 }
 
 }  // namespace
