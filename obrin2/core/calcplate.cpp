@@ -83,32 +83,44 @@ void calcplate(state& s) {
   s.status.why.clear();
 }
 
-outputlabels resultlabels(const state& s) {
+const char* outlabelname(outlabel l) {
+  static constexpr const char* names[outlabelcount] = {"oufpm", "obu", "oslendx", "ofex", "ofkdx", "obuuf"};
+  return names[static_cast<int>(l)];
+}
+
+frame::labelgrid<outlabelcount> resultlabels(const state& s) {
+  using frame::fmt;
+  using frame::labelback;
   const plateinput& in = s.in;
   const plateresults& r = s.res;
   const bool sls = in.uls == 0;
-  outputlabels o;
-  o.oufpm = frame::fmt(permissible(in), "##0.00");
-  o.obu = sls ? slstext : ulstext;
-  o.computed = s.status.computed;
-  if (!o.computed) {
-    o.oslendx = o.ofex = o.ofkdx = o.obuuf = notcomputedtext;
-    o.obuufcolour = nocolour;
-    o.why = s.status.why;
-    return o;
+  frame::labelgrid<outlabelcount> g;
+  const auto set = [&g](outlabel l, std::string caption, labelback back = labelback::keep) {
+    g.labels[static_cast<std::size_t>(l)] = {outlabelname(l), std::move(caption), back};
+  };
+  set(outlabel::oufpm, fmt(permissible(in), "##0.00"));
+  set(outlabel::obu, sls ? slstext : ulstext);
+  g.computed = s.status.computed;
+  if (!g.computed) {
+    g.why = s.status.why;
+    for (const outlabel l : {outlabel::oslendx, outlabel::ofex, outlabel::ofkdx, outlabel::obuuf}) {
+      set(l, "", labelback::notcomputed);
+    }
+    return g;
   }
-  o.oslendx = frame::fmt(r.lambda, "#0.00");
-  o.ofex = frame::fmt(r.sigex, "##0.0");
+  set(outlabel::oslendx, fmt(r.lambda, "#0.00"));
+  set(outlabel::ofex, fmt(r.sigex, "##0.0"));
   if (sls) {
-    o.ofkdx = frame::fmt(r.sigcrsls, "##0.0");
-    o.obuuf = frame::fmt(r.ufbucksls, "#0.00");
-    o.obuufcolour = r.ufbucksls > permissible(in) ? redcolour : whitecolour;
+    // compared in double precision
+    set(outlabel::ofkdx, fmt(r.sigcrsls, "##0.0"));
+    set(outlabel::obuuf, fmt(r.ufbucksls, "#0.00"), frame::verdict(r.ufbucksls, permissible(in)));
   } else {
-    o.ofkdx = frame::fmt(r.sigcruls, "##0.0");
-    o.obuuf = frame::fmt(r.ufbuckuls, "#0.00");
-    o.obuufcolour = r.ufbuckuls > static_cast<float>(permissible(in)) ? redcolour : whitecolour;
+    // the single-precision UF against the limit rounded to single precision
+    set(outlabel::ofkdx, fmt(r.sigcruls, "##0.0"));
+    set(outlabel::obuuf, fmt(r.ufbuckuls, "#0.00"),
+        frame::verdict(r.ufbuckuls, static_cast<float>(permissible(in))));
   }
-  return o;
+  return g;
 }
 
 }  // namespace obrin2

@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "frame/core/platereport.h"
 #include "obrin2/core/state.h"
 
 namespace obrin2 {
@@ -24,34 +25,27 @@ namespace obrin2 {
 // s.status says it was not computed and why. Never raises.
 void calcplate(state& s);
 
-// The label colours: a usage factor above its permissible value on red, one
-// within it on white; grey where there is no result to judge.
-inline constexpr int redcolour = 12;
-inline constexpr int whitecolour = 15;
-inline constexpr int nocolour = 7;
-
-// What the output table of the main window shows for the case and its
-// results as they stand: the chosen limit state, the slenderness, SigEx,
-// Sigcr and UF of that state (UF on its verdict colour) and the
-// permissible usage factor. After a check that stopped, the result labels
-// read notcomputedtext on grey and `why` holds the line saying why.
-struct outputlabels {
-  std::string oufpm;    // 1.1 x UFb, "##0.00"
-  std::string obu;      // "SLS ch 3.3.1/2" or "ULS ch 3.3.4"
-  std::string oslendx;  // lambda, "#0.00"
-  std::string ofex;     // SigEx, "##0.0"
-  std::string ofkdx;    // Sigcr, "##0.0"
-  std::string obuuf;    // UF, "#0.00"
-  int obuufcolour = whitecolour;
-  bool computed = false;
-  std::string why;
+// The labels of the main window's output table.
+enum class outlabel {
+  oufpm,    // 1.1 x UFb, "##0.00"
+  obu,      // "SLS ch 3.3.1/2" or "ULS ch 3.3.4"
+  oslendx,  // lambda, "#0.00"
+  ofex,     // SigEx, "##0.0"
+  ofkdx,    // Sigcr of the chosen state, "##0.0"
+  obuuf,    // UF of the chosen state, "#0.00", on its verdict: red above 1.1 x UFb
 };
+inline constexpr int outlabelcount = 6;
+// The control name of a label ("obuuf").
+const char* outlabelname(outlabel l);
 
 inline constexpr const char* slstext = "SLS ch 3.3.1/2";
 inline constexpr const char* ulstext = "ULS ch 3.3.4";
-inline constexpr const char* notcomputedtext = "--";
 
-outputlabels resultlabels(const state& s);
+// What the output table shows for the case and its results as they stand.
+// After a check that stopped: the permissible value and the limit state as
+// always, the four result labels blank and marked not computed, and the
+// line saying why in `why`.
+frame::labelgrid<outlabelcount> resultlabels(const state& s);
 
 // The critical stresses for a yield stress and a reduced slenderness.
 double sigcrelastic(double fy, double lambda);

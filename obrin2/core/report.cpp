@@ -14,7 +14,7 @@ std::string materialname(const frame::mattable& t, int row) {
 
 }  // namespace
 
-void printreport(state& s, frame::surface& p, const frame::platereportstamp& when) {
+void printreport(state& s, frame::surface& p, const frame::reportstamp& when) {
   using frame::fmt;
   const plateinput& in = s.in;
   const plateresults& r = s.res;

@@ -22,6 +22,6 @@ inline constexpr int firstinputline = 32;  // "Buckling control:"; the sketch st
 inline constexpr int outputheadline = 43;
 inline constexpr int whyline = 54;  // why the results were not calculated
 
-void printreport(state& s, frame::surface& page, const frame::platereportstamp& when);
+void printreport(state& s, frame::surface& page, const frame::reportstamp& when);
 
 }  // namespace obrin2

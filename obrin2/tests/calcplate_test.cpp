@@ -23,13 +23,14 @@ namespace {
 using namespace obrin2;
 using obrin2test::started;
 
-constexpr int red = 12;
-constexpr int white = 15;
+using obrin2test::labels;
+constexpr auto red = frame::labelback::red;
+constexpr auto white = frame::labelback::white;
 
 struct shown {
   const char* ofkdx;
   const char* obuuf;
-  int colour;
+  frame::labelback colour;
 };
 
 struct checkcase {
@@ -108,7 +109,7 @@ TEST_P(CheckTable, LabelTextsAndColoursInBothLimitStates) {
     SCOPED_TRACE(uls);
     s.in.uls = uls;
     calcplate(s);
-    const outputlabels o = resultlabels(s);
+    const auto o = labels(s);
     const shown& want = uls == 0 ? c.sls : c.uls;
     EXPECT_TRUE(o.computed);
     EXPECT_EQ(o.why, "");
@@ -118,7 +119,7 @@ TEST_P(CheckTable, LabelTextsAndColoursInBothLimitStates) {
     EXPECT_EQ(o.oufpm, c.oufpm);
     EXPECT_EQ(o.ofkdx, want.ofkdx);
     EXPECT_EQ(o.obuuf, want.obuuf);
-    EXPECT_EQ(o.obuufcolour, want.colour);
+    EXPECT_EQ(o.back, want.colour);
   }
 }
 
@@ -189,24 +190,24 @@ TEST(Check, UsageFactorEqualToPermissibleStaysWhite) {
   s.res.ufbuckuls = static_cast<float>(p);
   for (const std::int16_t uls : {0, 1}) {
     s.in.uls = uls;
-    EXPECT_EQ(resultlabels(s).obuuf, "0.66");
-    EXPECT_EQ(resultlabels(s).obuufcolour, white) << uls;
+    EXPECT_EQ(labels(s).obuuf, "0.66");
+    EXPECT_EQ(labels(s).back, white) << uls;
   }
   s.res.ufbucksls = std::nextafter(p, 2.0);
   s.res.ufbuckuls = std::nextafter(static_cast<float>(p), 2.0f);
   for (const std::int16_t uls : {0, 1}) {
     s.in.uls = uls;
-    EXPECT_EQ(resultlabels(s).obuufcolour, red) << uls;
+    EXPECT_EQ(labels(s).back, red) << uls;
   }
 }
 
 TEST(Check, OtherLimitStateChangesOnlyItsThreeLabels) {
   state s = started();
   calcplate(s);
-  const outputlabels a = resultlabels(s);
+  const auto a = labels(s);
   s.in.uls = 1;
   calcplate(s);
-  const outputlabels b = resultlabels(s);
+  const auto b = labels(s);
   EXPECT_EQ(a.oslendx, b.oslendx);
   EXPECT_EQ(a.ofex, b.ofex);
   EXPECT_EQ(a.oufpm, b.oufpm);
@@ -218,7 +219,7 @@ TEST(Check, OtherLimitStateChangesOnlyItsThreeLabels) {
 TEST(Check, DecimalCommaInTheLabels) {
   obrin2test::decimalcomma comma;
   state s = started();
-  const outputlabels o = resultlabels(s);
+  const auto o = labels(s);
   EXPECT_EQ(o.oslendx, "1,51");
   EXPECT_EQ(o.ofex, "99,1");
   EXPECT_EQ(o.ofkdx, "90,7");
@@ -262,7 +263,7 @@ class FailTable : public ::testing::TestWithParam<failcase> {};
 TEST_P(FailTable, LabelsSayNotComputedAndWhy) {
   const failcase& c = GetParam();
   state s = started();
-  ASSERT_TRUE(resultlabels(s).computed);
+  ASSERT_TRUE(labels(s).computed);
   s.in.platemat = obrin2test::typedrow;
   s.in.l = c.l;
   s.in.s = c.s;
@@ -272,16 +273,16 @@ TEST_P(FailTable, LabelsSayNotComputedAndWhy) {
   for (const std::int16_t uls : {0, 1}) {
     s.in.uls = uls;
     calcplate(s);
-    const outputlabels o = resultlabels(s);
+    const auto o = labels(s);
     EXPECT_FALSE(o.computed);
     EXPECT_FALSE(s.status.computed);
     EXPECT_EQ(o.why, c.why);
     EXPECT_EQ(o.obu, uls == 0 ? "SLS ch 3.3.1/2" : "ULS ch 3.3.4");
     EXPECT_EQ(o.oufpm, "0.66");
     for (const std::string* label : {&o.oslendx, &o.ofex, &o.ofkdx, &o.obuuf}) {
-      EXPECT_EQ(*label, "--");
+      EXPECT_EQ(*label, "");
     }
-    EXPECT_EQ(o.obuufcolour, 7);
+    EXPECT_EQ(o.back, frame::labelback::notcomputed);
   }
   // Mended, the next check shows results again.
   s.in.l = 3000;
@@ -291,8 +292,8 @@ TEST_P(FailTable, LabelsSayNotComputedAndWhy) {
   s.in.fyp = 225;
   s.in.uls = 0;
   calcplate(s);
-  EXPECT_TRUE(resultlabels(s).computed);
-  EXPECT_EQ(resultlabels(s).obuuf, "1.10");
+  EXPECT_TRUE(labels(s).computed);
+  EXPECT_EQ(labels(s).obuuf, "1.10");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FailTable, ::testing::ValuesIn(failures),
@@ -320,9 +321,9 @@ TEST(Check, StoppedCheckKeepsTheFieldsItReachedAndNoOthers) {
 TEST(Check, NothingShownAsCurrentBeforeTheFirstCheck) {
   state s;
   setdefaults(s);
-  const outputlabels o = resultlabels(s);
+  const auto o = labels(s);
   EXPECT_FALSE(o.computed);
-  EXPECT_EQ(o.obuuf, "--");
+  EXPECT_EQ(o.obuuf, "");
 }
 
 TEST(Check, UsageFactorBeyondSinglePrecisionStops) {

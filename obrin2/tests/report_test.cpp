@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/core/printjob.h"
 #include "frame/core/recordingsurface.h"
 #include "obrin2/core/calcplate.h"
 #include "started.h"
@@ -16,12 +17,21 @@
 namespace {
 
 using namespace obrin2;
-using obrin2test::started;
 
 // An A4 page in twips (210 x 297 mm).
-frame::recordingsurface a4() { return frame::recordingsurface(11906, 16838); }
+constexpr double pagewidth = 11906, pageheight = 16838;
 
-const frame::platereportstamp fivepastnine{"31.12.2026", 9, 5};
+// The new case with the page measured at start-up on A4 paper in arial 11.
+state started() {
+  state s = obrin2test::started();
+  frame::recordingsurface printer(pagewidth, pageheight);
+  frame::measurepage(s.pl, printer, pagewidth);
+  return s;
+}
+
+frame::recordingsurface a4() { return frame::recordingsurface(pagewidth, pageheight); }
+
+const frame::reportstamp fivepastnine{"31.12.2026", 9, 5};
 
 // The worked case: plate 1000 x 300 x 30 mm of S355J2G3 (345 MPa at 30
 // mm), E 210000, UFb 0.60, Sigx -100: SigEx 986.96, lambda 0.591, Sigcr
@@ -46,9 +56,10 @@ std::vector<std::string> line(const frame::recordingsurface& p, double y) {
   return out;
 }
 
+// The text op on line y (a pointer into the surface's own record).
 const frame::drawop* text(const frame::recordingsurface& p, const std::string& t, double y) {
-  for (const auto& op : p.texts()) {
-    if (op.text == t && std::fabs(op.y1 - y) < 1e-9) return &op;
+  for (const auto& op : p.ops()) {
+    if (op.what == frame::drawop::kind::text && op.text == t && std::fabs(op.y1 - y) < 1e-9) return &op;
   }
   return nullptr;
 }
@@ -57,15 +68,15 @@ TEST(Report, InputRowsOfTheWorkedCase) {
   state s = workedcase(0);
   auto p = a4();
   printreport(s, p, fivepastnine);
-  EXPECT_EQ(line(p, 32), (std::vector<std::string>{"Buckling control:", "SLS", "  ", "Elastic buckling"}));
+  EXPECT_EQ(line(p, 32), (std::vector<std::string>{"Buckling control:", "SLS", "  Elastic buckling"}));
   EXPECT_EQ(line(p, 33), (std::vector<std::string>{"Basic usage factor:", "UFb", "=", "0.60"}));
   EXPECT_EQ(line(p, 34), (std::vector<std::string>{"Material:", "S355J2G3"}));
-  EXPECT_EQ(line(p, 35), (std::vector<std::string>{"Material yield stress", "SigF", "=", "345", "  ", "MPa"}));
-  EXPECT_EQ(line(p, 36), (std::vector<std::string>{"Youngs modulus", "E", "=", "2.10E+5", "  ", "MPa"}));
-  EXPECT_EQ(line(p, 37), (std::vector<std::string>{"Plate geometry", "l", "=", "1000", "  ", "mm"}));
-  EXPECT_EQ(line(p, 38), (std::vector<std::string>{"s", "=", "300", "  ", "mm"}));
-  EXPECT_EQ(line(p, 39), (std::vector<std::string>{"t", "=", "30.0", "  ", "mm"}));
-  EXPECT_EQ(line(p, 40), (std::vector<std::string>{"Plate stress", "Sigx", "=", "-100.0", "  ", "MPa"}));
+  EXPECT_EQ(line(p, 35), (std::vector<std::string>{"Material yield stress", "SigF", "=", "345", "  MPa"}));
+  EXPECT_EQ(line(p, 36), (std::vector<std::string>{"Youngs modulus", "E", "=", "2.10E+5", "  MPa"}));
+  EXPECT_EQ(line(p, 37), (std::vector<std::string>{"Plate geometry", "l", "=", "1000", "  mm"}));
+  EXPECT_EQ(line(p, 38), (std::vector<std::string>{"s", "=", "300", "  mm"}));
+  EXPECT_EQ(line(p, 39), (std::vector<std::string>{"t", "=", "30.0", "  mm"}));
+  EXPECT_EQ(line(p, 40), (std::vector<std::string>{"Plate stress", "Sigx", "=", "-100.0", "  MPa"}));
 }
 
 TEST(Report, OutputRowsOfBothLimitStates) {
@@ -75,13 +86,13 @@ TEST(Report, OutputRowsOfBothLimitStates) {
     printreport(s, p, fivepastnine);
     // lambda < 1: both states give the same Sigcr and UF.
     EXPECT_EQ(line(p, 46),
-              (std::vector<std::string>{"Elastic buckling stress", "SigEx", "=", "987.0", "  ", "MPa"}));
+              (std::vector<std::string>{"Elastic buckling stress", "SigEx", "=", "987.0", "  MPa"}));
     EXPECT_EQ(line(p, 47), (std::vector<std::string>{"Reduced slenderness", "lamda", "=", "0.59"}));
-    EXPECT_EQ(line(p, 48), (std::vector<std::string>{"Buckling resistance", "Sigcr", "=", "325.7", "  ", "MPa"}));
+    EXPECT_EQ(line(p, 48), (std::vector<std::string>{"Buckling resistance", "Sigcr", "=", "325.7", "  MPa"}));
     EXPECT_EQ(line(p, 50), (std::vector<std::string>{"Usage factor", "UF", "=", "0.31"}));
     EXPECT_EQ(line(p, 52), (std::vector<std::string>{"Permissible Usage Factor", "UFp", "=", "0.66"}));
     EXPECT_EQ(line(p, 32)[1], uls == 0 ? "SLS" : "ULS");
-    EXPECT_EQ(line(p, 32)[3], uls == 0 ? "Elastic buckling" : "Post buckling");
+    EXPECT_EQ(line(p, 32)[2], uls == 0 ? "  Elastic buckling" : "  Post buckling");
   }
 }
 
@@ -117,8 +128,12 @@ TEST(Report, ValuesEndAtOneColumnAndUnitsFollow) {
   ASSERT_TRUE(symbol && equals);
   EXPECT_NEAR(equals->x1 - symbol->x1, 8, 1e-9);
   EXPECT_NEAR(sigf->x2, std::nearbyint(equals->x1 + 17), 1e-9);
-  // The symbol column: the margin, the width of "Material yield stress:", 6.
-  EXPECT_NEAR(symbol->x1, s.pl.leftmargin + p.textwidth("Material yield stress:") + 6, 1e-6);
+  // The symbol column: the margin, the width of "Material yield stress:" in
+  // arial 11 on the page grid, 6.
+  frame::recordingsurface probe(pagewidth, pageheight);
+  probe.scale(0, 0, s.pl.pagecols, s.pl.pagelines);
+  probe.setfontsize(11);
+  EXPECT_NEAR(symbol->x1, s.pl.leftmargin + probe.textwidth("Material yield stress:") + 6, 1e-6);
 }
 
 TEST(Report, TitleAndJobData) {
@@ -171,9 +186,9 @@ TEST(Report, ZeroUnderHashPatternsPrintsNoDigits) {
   calcplate(s);
   auto p = a4();
   printreport(s, p, fivepastnine);
-  EXPECT_EQ(line(p, 35), (std::vector<std::string>{"Material yield stress", "SigF", "=", "", "  ", "MPa"}));
-  EXPECT_EQ(line(p, 37), (std::vector<std::string>{"Plate geometry", "l", "=", "", "  ", "mm"}));
-  EXPECT_EQ(line(p, 38), (std::vector<std::string>{"s", "=", "", "  ", "mm"}));
+  EXPECT_EQ(line(p, 35), (std::vector<std::string>{"Material yield stress", "SigF", "=", "", "  MPa"}));
+  EXPECT_EQ(line(p, 37), (std::vector<std::string>{"Plate geometry", "l", "=", "", "  mm"}));
+  EXPECT_EQ(line(p, 38), (std::vector<std::string>{"s", "=", "", "  mm"}));
 }
 
 TEST(Report, StoppedCheckPrintsNotCalculatedAndWhy) {
@@ -217,8 +232,8 @@ TEST(Report, SketchStandsOnTheFirstInputRow) {
   }
   EXPECT_TRUE(found);
   const frame::drawop* sigx = nullptr;
-  for (const auto& op : p.texts()) {
-    if (op.text == "Sigx") sigx = &op;
+  for (const auto& op : p.ops()) {
+    if (op.what == frame::drawop::kind::text && op.text == "Sigx") sigx = &op;
   }
   ASSERT_NE(sigx, nullptr);
   EXPECT_DOUBLE_EQ(sigx->x1, 33);

@@ -26,4 +26,28 @@ inline constexpr std::int16_t typedrow = 17;  // "General": the yield stress is 
 
 using frametest::decimalcomma;
 
+// The output table's texts, with the usage factor's background.
+struct shownlabels {
+  std::string oufpm, obu, oslendx, ofex, ofkdx, obuuf;
+  frame::labelback back = frame::labelback::keep;  // of obuuf
+  bool computed = false;
+  std::string why;
+};
+
+inline shownlabels labels(const obrin2::state& s) {
+  const auto g = obrin2::resultlabels(s);
+  const auto at = [&g](obrin2::outlabel l) -> const frame::outputlabel& {
+    return g.labels[static_cast<std::size_t>(l)];
+  };
+  using obrin2::outlabel;
+  for (const outlabel l : {outlabel::oufpm, outlabel::obu, outlabel::oslendx, outlabel::ofex, outlabel::ofkdx}) {
+    EXPECT_EQ(at(l).back, g.computed || l == outlabel::oufpm || l == outlabel::obu ? frame::labelback::keep
+                                                                                  : frame::labelback::notcomputed)
+        << at(l).name;
+  }
+  return {at(outlabel::oufpm).caption, at(outlabel::obu).caption,  at(outlabel::oslendx).caption,
+          at(outlabel::ofex).caption,  at(outlabel::ofkdx).caption, at(outlabel::obuuf).caption,
+          at(outlabel::obuuf).back,    g.computed,                 g.why};
+}
+
 }  // namespace obrin2test
