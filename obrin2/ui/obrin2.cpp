@@ -163,12 +163,7 @@ void obrin2::showinput() {
 
 void obrin2::boxroad(const std::string& name, frame::road r) {
   frame::ui::inputbox* w = input(name);
-  boxoutcome o = takebox(st_, name, w->value(), r);
-  if (o.result.overflow) {
-    // Nothing was stored: the box shows the stored value again.
-    o.result.rewrite = true;
-    o.result.text = frame::boxtext(st_, *frame::findbox(boxes(), name));
-  }
+  const boxoutcome o = takebox(st_, name, w->value(), r);
   showboxresult<int>(name, o.result, r, o.showfyp, o.fyptext);
 }
 
