@@ -172,6 +172,7 @@ QLabel* platewindow::addresultlabel(const char* name, const twipsplace& at, bool
     l->setFrameShape(QFrame::Box);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setAutoFillBackground(true);
+    setlabelback(l, l->palette().color(QPalette::Base));
   }
   return l;
 }
@@ -249,7 +250,7 @@ void platewindow::showlabel(const frame::outputlabel& l) {
   QLabel* w = resultlabel(l.name);
   if (w == nullptr) return;
   switch (l.back) {
-    case frame::labelback::keep: break;
+    case frame::labelback::keep: setlabelback(w, w->palette().color(QPalette::Base)); break;
     case frame::labelback::white: setlabelback(w, qcolor(15)); break;
     case frame::labelback::red: setlabelback(w, qcolor(12)); break;
     case frame::labelback::notcomputed: setlabelback(w, notcomputedcolour()); break;

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <fstream>
 
+#include "frame/ui/platewindow.h"
 #include "frame/core/fileio.h"
 #include "frame/core/recordingsurface.h"
 #include "frame/ui/printing.h"
@@ -58,7 +59,7 @@ QColor backof(const QLabel* l) { return l->palette().color(QPalette::Window); }
 
 const QColor red(255, 0, 0);
 const QColor white(255, 255, 255);
-const QColor grey(192, 192, 192);
+const QColor grey = frame::ui::notcomputedcolour();  // a check that stopped
 
 // The output table of the main window.
 struct table {
