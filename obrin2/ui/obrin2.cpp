@@ -13,6 +13,7 @@
 #include "frame/core/numfmt.h"
 #include "frame/ui/application.h"
 #include "frame/ui/inputbox.h"
+#include "frame/ui/materiallist.h"
 #include "frame/ui/paintersurface.h"
 #include "frame/ui/picturebox.h"
 #include "frame/ui/printing.h"
@@ -135,13 +136,33 @@ void obrin2::build() {
   connectboxes();
 }
 
+// Where the design puts each input box: its container, its place and
+// width in twips (all 285 high); the numbers right-aligned.
+enum class obrin2::holder { pic1, fr11, fr22, fr21 };
+
 namespace {
-frame::ui::inputbox* numberbox(QWidget* parent, const char* name, double left, double top, double width) {
-  auto* b = frame::ui::addinputbox(parent, name, left, top, width, 285);
-  b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  return b;
-}
+
+struct boxplace {
+  const char* name;
+  int in;  // obrin2::holder
+  double left, top, width;
+  bool number;
+};
+constexpr boxplace boxplaces[] = {
+    {"iproj", 0, 0, 240, 3735, false},  {"iident", 0, 0, 840, 3255, false}, {"iufb", 0, 1950, 1200, 1095, true},
+    {"ifyk", 1, 2625, 240, 735, true},  {"ie", 1, 2250, 720, 1095, true},    {"ia", 2, 600, 375, 735, true},
+    {"ib", 2, 600, 720, 735, true},     {"it", 2, 585, 1080, 735, true},     {"isigx1", 3, 1050, 375, 855, true},
+};
+
 }  // namespace
+
+void obrin2::addboxes(holder in, QWidget* parent) {
+  for (const boxplace& b : boxplaces) {
+    if (b.in != static_cast<int>(in)) continue;
+    frame::ui::inputbox* x = frame::ui::addinputbox(parent, b.name, b.left, b.top, b.width, 285);
+    if (b.number) x->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
+}
 
 void obrin2::buildgeneral() {
   pic1 = new QWidget(fr1);
@@ -149,23 +170,20 @@ void obrin2::buildgeneral() {
   pic1->setFont(panelfont());
   place(pic1, 120, 360, 4575, 3975);
   addlabel(pic1, "Label2", "Project name:", 0, 0, 2055, 255);
-  frame::ui::addinputbox(pic1, "iproj", 0, 240, 3735, 285);
   addlabel(pic1, "Label1", "Identification:", 0, 600, 1695, 255);
-  frame::ui::addinputbox(pic1, "iident", 0, 840, 3255, 285);
   addlabel(pic1, "Label11", "Basic usage factor:", 75, 1215, 1695, 255);
-  numberbox(pic1, "iufb", 1950, 1200, 1095);
+  addboxes(holder::pic1, pic1);
   addlabel(pic1, "o", "Buckling control:", 75, 1575, 1455, 255);
   opf = frame::ui::addoption(pic1, "opf", "SLS", 1575, 1575, 720, 255);
   opg = frame::ui::addoption(pic1, "opg", "ULS", 2325, 1575, 720, 255);
 
   fr11 = frame::ui::addframe(pic1, "fr11", "Material (MPa)", 0, 1875, 4095, 1140);
   cbofyk = frame::ui::addcombo(fr11, "cbofyk", 120, 270, 1815, 330);
-  cbofyk->installEventFilter(this);
   addlabel(fr11, "Label3", "SigF =", 2040, 240, 600, 255);
-  numberbox(fr11, "ifyk", 2625, 240, 735)->setEnabled(false);
   addlabel(fr11, "Label4", "Youngs modulus", 120, 720, 1650, 255);
   addlabel(fr11, "Label12", "E =", 1875, 750, 315, 255);
-  numberbox(fr11, "ie", 2250, 720, 1095);
+  addboxes(holder::fr11, fr11);
+  input("ifyk")->setEnabled(false);
 }
 
 void obrin2::buildgeometry() {
@@ -181,14 +199,12 @@ void obrin2::buildgeometry() {
   });
   fr22 = frame::ui::addframe(pic2, "fr22", "Geometry (mm)", 2520, 120, 2535, 1815);
   addlabel(fr22, "Label6", "l =", 120, 360, 375, 255);
-  numberbox(fr22, "ia", 600, 375, 735);
   addlabel(fr22, "Label7", "s =", 120, 720, 375, 255);
-  numberbox(fr22, "ib", 600, 720, 735);
   addlabel(fr22, "Label8", "t =", 135, 1125, 375, 255);
-  numberbox(fr22, "it", 585, 1080, 735);
+  addboxes(holder::fr22, fr22);
   fr21 = frame::ui::addframe(pic2, "fr21", "Stress (MPa)", 0, 2040, 4935, 1215);
   addlabel(fr21, "Label9", "Sigx =", 225, 375, 735, 255);
-  numberbox(fr21, "isigx1", 1050, 375, 855);
+  addboxes(holder::fr21, fr21);
 }
 
 void obrin2::buildoutput() {
@@ -240,7 +256,19 @@ void obrin2::connectboxes() {
     st_.in.uls = 1;
     calcplate();
   });
-  connect(cbofyk, &QComboBox::activated, this, [this](int k) { pickmaterial(k); });
+  frame::ui::materiallist::binding m;
+  m.list = cbofyk;
+  m.yieldbox = input("ifyk");
+  m.table = &st_.matpl;
+  m.row = &st_.in.platemat;
+  m.yield = [this] { return static_cast<float>(st_.in.fyp); };
+  m.lookup = [this] { frame::getfyk(st_.matpl, st_.in.platemat, st_.in.t, st_.in.fyp); };
+  m.picked = [this] { calcplate(); };
+  m.next = input("ie");
+  m.focususerbox = true;
+  m.keytyped = [this] { calcplate(); };  // every key typed in the list checks the case
+  plate_ = new frame::ui::materiallist(m, this);
+  addmateriallist(plate_);
   const char* chain[] = {"iproj", "iident", "iufb", "opf", "opg", "cbofyk", "ifyk", "ie", "ia", "ib", "it", "isigx1"};
   for (std::size_t i = 0; i + 1 < std::size(chain); ++i) setTabOrder(control(chain[i]), control(chain[i + 1]));
 }
@@ -316,48 +344,9 @@ void obrin2::showinput() {
 }
 
 void obrin2::fillmatcombo() {
-  {
-    const QSignalBlocker block(cbofyk);
-    cbofyk->clear();
-    for (int i = 0; i <= st_.matpl.last; ++i) cbofyk->addItem(qs(st_.matpl.names[static_cast<std::size_t>(i)]));
-  }
-  input("ifyk")->setvalue(frame::fmt(st_.in.fyp, "#000"));
-  if (st_.in.platemat >= 0 && st_.in.platemat <= st_.matpl.last) {
-    {
-      const QSignalBlocker block(cbofyk);
-      cbofyk->setCurrentIndex(st_.in.platemat);
-    }
-    pickmaterial(st_.in.platemat);
-  }
-}
-
-void obrin2::pickmaterial(int k) {
-  frame::ui::inputbox* fyk = input("ifyk");
-  st_.in.platemat = static_cast<std::int16_t>(k);
-  if (k == st_.matpl.last) {
-    fyk->setEnabled(true);
-    QFont f = fyk->font();
-    f.setBold(true);
-    fyk->setFont(f);
-    fyk->setFocus(Qt::OtherFocusReason);
-  } else {
-    frame::getfyk(st_.matpl, k, st_.in.t, st_.in.fyp);
-    fyk->setvalue(std::to_string(st_.in.fyp));
-    fyk->setEnabled(false);
-  }
-  calcplate();
-}
-
-bool obrin2::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == cbofyk && event->type() == QEvent::KeyPress) {
-    // Every key checks the case first; Enter moves on to E.
-    const auto* k = static_cast<QKeyEvent*>(event);
-    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-    if (enter) frame::ui::inputbox::focusnext(control("ie"));
-    calcplate();
-    if (enter) return true;
-  }
-  return frame::ui::calculatorwindow::eventFilter(watched, event);
+  // The selection of the case's row runs its pick.
+  plate_->fill();
+  if (st_.in.platemat >= 0 && st_.in.platemat <= st_.matpl.last) plate_->choose(st_.in.platemat);
 }
 
 // ---------------------------------------------------------------- input boxes

@@ -27,6 +27,7 @@ class QRadioButton;
 
 namespace frame::ui {
 class inputbox;
+class materiallist;
 class picturebox;
 }  // namespace frame::ui
 
@@ -48,8 +49,6 @@ class obrin2 : public frame::ui::calculatorwindow {
   // The material list from the table, the row of the case selected (which
   // runs its pick) and the yield stress in its box.
   void fillmatcombo();
-  // A pick of row k in the material list.
-  void pickmaterial(int k);
 
   frame::ui::inputbox* input(std::string_view name) const;
 
@@ -78,11 +77,10 @@ class obrin2 : public frame::ui::calculatorwindow {
   QLabel* oufpm = nullptr;
   QLabel* owhy = nullptr;  // why the check was not made
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
+  enum class holder;
   void build();
+  void addboxes(holder in, QWidget* parent);
   void buildgeneral();
   void buildgeometry();
   void buildoutput();
@@ -92,6 +90,7 @@ class obrin2 : public frame::ui::calculatorwindow {
   QWidget* control(const std::string& name) const;
 
   state st_;
+  frame::ui::materiallist* plate_ = nullptr;
   bool calculating_ = false;
 };
 

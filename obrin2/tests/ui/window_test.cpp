@@ -435,28 +435,11 @@ TEST(Print, ReportOfTheCaseAsTheWindowShowsIt) {
 
 TEST(Print, NewCaseToAPdfFile) {
   window t;
-  const QString pdf = t.dir.filePath("obrin2-report.pdf");
-  frame::ui::qtprintdevice device(t.w.get(), pdf, [&pdf](QPrinter& p) {
-    p.setOutputFormat(QPrinter::PdfFormat);
-    p.setPageSize(QPageSize(QPageSize::A4));
-    p.setOutputFileName(pdf);
-    return true;
-  });
-  t->printer = [&t, &device](const frame::reportprocedure& report) {
-    frame::ui::printjob(t.w.get(), device, report);
-  };
   korveltest::warnings warned;
-  t->printcase();
+  const QByteArray bytes = korveltest::printtopdf(t, t.dir.filePath("obrin2-report.pdf"));
   EXPECT_EQ(warned.count(), 0) << qPrintable(warned.last());
-  QFile f(pdf);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  const QByteArray bytes = f.readAll();
   EXPECT_TRUE(bytes.startsWith("%PDF"));
-  EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 1);
-  if (qEnvironmentVariableIsSet("KORVEL_SHOTS")) {
-    QFile::remove(QDir(qEnvironmentVariable("KORVEL_SHOTS")).filePath("obrin2-report.pdf"));
-    QFile::copy(pdf, QDir(qEnvironmentVariable("KORVEL_SHOTS")).filePath("obrin2-report.pdf"));
-  }
+  EXPECT_EQ(korveltest::pdfpages(bytes), 1);
 }
 
 TEST(MainWindow, Screenshot) {
