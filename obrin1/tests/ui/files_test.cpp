@@ -1,0 +1,161 @@
+// The file roads of the main window and printing: Save of a new case, Save
+// again, Open, the recent list, a damaged or missing file that changes
+// nothing, and the report printed to PDF files.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <fstream>
+
+#include "frame/core/fileio.h"
+#include "frame/ui/printing.h"
+#include "frame/ui/recentmenu.h"
+#include "obrin1/core/casefile.h"
+#include "obrin1test.h"
+
+namespace {
+
+using frame::ui::filedialogkind;
+using obrin1test::type;
+
+void trigger(const obrin1test::window& t, const char* action) {
+  t->findChild<QAction*>(action)->trigger();
+  korveltest::settle();
+}
+
+std::vector<std::string> recentlist(const obrin1test::window& t) {
+  return frame::recentlist(t->recent()->store());
+}
+
+TEST(Files, SaveOpenAndTheRecentList) {
+  obrin1test::window t;
+  korveltest::warnings warned;
+  const std::string p = t.path("first.ob1");
+  t.answers = {p};
+  trigger(t, "mnusave");
+  ASSERT_EQ(t.asked.size(), 1u);
+  EXPECT_EQ(t.asked[0].first, filedialogkind::save);
+  EXPECT_EQ(t.asked[0].second, "");  // no starting folder for a case never saved
+  EXPECT_EQ(warned.count(), 0);
+  EXPECT_EQ(t->windowTitle().toStdString(), "OBRIN1: " + p);  // one blank after a save
+  EXPECT_EQ(recentlist(t), std::vector<std::string>{p});
+  EXPECT_EQ(frame::readfile(p),
+            "\"Project\"\r\n\"Test\"\r\n0\r\n225\r\n210000\r\n.6\r\n0\r\n3000\r\n2000\r\n20\r\n-100\r\n"
+            "-100\r\n-30\r\n-20\r\n40\r\n0\r\n");
+  // Save again: no dialog, the new thickness in the file.
+  type(t.box("it"), "25");
+  trigger(t, "mnusave");  // takes the typed value first
+  EXPECT_EQ(t.asked.size(), 1u);
+  EXPECT_NE(frame::readfile(p).find("\r\n25\r\n"), std::string::npos);
+
+  // Another case opened: two blanks in the caption, the case in the boxes,
+  // the results of it, at the top of the list.
+  obrin1::state other;
+  obrin1::setdefaults(other);
+  other.in.ident = "Example 1";
+  other.in.platemat = 17;  // the user row
+  other.in.fyp = 355;
+  other.in.l = 2000;
+  other.in.s = 1000;
+  other.in.t = 10;
+  other.in.sigx1 = -15;
+  other.in.sigx2 = -5;
+  other.in.sigy1 = -30;
+  other.in.sigy3 = -20;
+  other.in.tau = 0;
+  other.in.p = 0.01f;
+  const std::string q = t.path("example1.ob1");
+  std::ofstream(q, std::ios::binary) << obrin1::casefiletext(other.in);
+  t.answers = {q};
+  trigger(t, "mnuopen");
+  EXPECT_EQ(t.asked.back().first, filedialogkind::open);
+  EXPECT_EQ(warned.count(), 0) << warned.last().toStdString();
+  EXPECT_EQ(t->windowTitle().toStdString(), "OBRIN1:  " + q);
+  EXPECT_EQ(t.box("iident")->text(), "Example 1");
+  EXPECT_EQ(t.box("ip")->text(), "0.010");
+  EXPECT_EQ(t.box("ifyk")->text(), "355");
+  EXPECT_TRUE(t.box("ifyk")->isEnabled());
+  EXPECT_EQ(t->cbofyk->currentIndex(), 17);
+  // Example 1: 27.8, 0.08, 26.0, 3.48, SLS 29.2 and 0.89 on red, 0.177, 0.06.
+  EXPECT_EQ(t.label("oplstvm"), "27.8");
+  EXPECT_EQ(t.label("oplbusl"), "3.48");
+  EXPECT_EQ(t.label("oplbuuf"), "0.89");
+  EXPECT_EQ(t.label("opllasigcr"), "0.177");
+  EXPECT_EQ(t.label("opllauf"), "0.06");
+  EXPECT_EQ(recentlist(t), (std::vector<std::string>{q, p}));
+  EXPECT_EQ(t->records().app.lastdir, t.dir.path().toStdString());
+
+  // The recent entry 2 (first.ob1) opened: to the top.
+  t->openrecent(2, p);
+  korveltest::settle();
+  EXPECT_EQ(t->windowTitle().toStdString(), "OBRIN1:  " + p);
+  EXPECT_EQ(t.box("it")->text(), "25.0");
+  EXPECT_EQ(recentlist(t), (std::vector<std::string>{p, q}));
+}
+
+TEST(Files, ADamagedOrMissingFileChangesNothing) {
+  obrin1test::window t;
+  korveltest::warnings warned;
+  const std::string bad = t.path("bad.ob1");
+  std::ofstream(bad, std::ios::binary) << "\"P\"\r\n\"T\"\r\n0\r\n225\r\n210000\r\n.6\r\n0\r\n40000\r\n";
+  type(t.box("iident"), "kept");
+  t.answers = {bad};
+  trigger(t, "mnuopen");
+  ASSERT_EQ(warned.count(), 1);
+  EXPECT_EQ(warned.last().toStdString(),
+            "can't read file - " + bad +
+                "\nvalue 8 of 16 (l): bad.ob1, line 8, column 1: whole number out of range: \"40000\"");
+  EXPECT_EQ(t->windowTitle().toStdString(), "OBRIN1:  New File");
+  EXPECT_EQ(t->records().in.ident, "kept");
+  EXPECT_EQ(t->records().in.l, 3000);
+  EXPECT_EQ(t.box("ia")->text(), "3000");
+  EXPECT_TRUE(recentlist(t).empty());
+
+  const std::string missing = t.path("none.ob1");
+  t.answers = {missing};
+  trigger(t, "mnuopen");
+  EXPECT_EQ(warned.last().toStdString(), "can't find file - " + missing);
+  EXPECT_EQ(t->records().app.curfile, "New File");
+
+  // Cancel changes nothing.
+  t.answers = {""};
+  trigger(t, "mnuopen");
+  EXPECT_EQ(warned.count(), 2);
+}
+
+// Prints the report of the window's case to a PDF file through the
+// window's Print road; true when the file was written.
+bool printtopdf(obrin1test::window& t, const QString& file) {
+  t->printer = [&t, file](const frame::reportprocedure& report) {
+    frame::ui::qtprintdevice device(t.w.get(), file, [file](QPrinter& p) {
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(file);
+      return true;
+    });
+    frame::ui::printjob(t.w.get(), device, report);
+  };
+  QFile::remove(file);
+  trigger(t, "mnuprint");
+  return QFile(file).size() > 1000;
+}
+
+TEST(Print, NewCaseAndAFailingCaseToPdf) {
+  obrin1test::window t;
+  korveltest::warnings warned;
+  const QString folder =
+      qEnvironmentVariableIsSet("KORVEL_SHOTS") ? qEnvironmentVariable("KORVEL_SHOTS") : t.dir.path();
+  EXPECT_TRUE(printtopdf(t, QDir(folder).filePath("obrin1-newcase.pdf")));
+  type(t.box("ip"), "0.05");
+  type(t.box("ib"), "0");
+  t.box("iproj")->setFocus(Qt::TabFocusReason);
+  korveltest::settle();
+  ASSERT_FALSE(t->records().calc.computed);
+  EXPECT_TRUE(printtopdf(t, QDir(folder).filePath("obrin1-failed.pdf")));
+  // The page grid is the start-up measurement; the report kept it.
+  EXPECT_GT(t->records().pl.pagecols, 90);
+  EXPECT_EQ(warned.list().back().text, " 50 <= s ");  // no print failure
+}
+
+}  // namespace
