@@ -34,7 +34,8 @@
 //
 // A result label shows its caption on white, red or the window's colour as
 // the calculation gives it; a label of a calculation that stopped is blank
-// on light red, and owhy says why.
+// on light red, and owhy says why. A label the calculation leaves as it is
+// shows its own background again once a calculation completes.
 #pragma once
 
 #include <QColor>
