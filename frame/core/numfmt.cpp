@@ -1,7 +1,9 @@
 #include "frame/core/numfmt.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <system_error>
 
@@ -60,6 +62,9 @@ patternparts parsepattern(std::string_view p) {
 // value = 0.d1 d2 d3 ... * 10^(point), digits without a leading zero.
 // Fixed buffers: formatting runs for every result row of every
 // recalculation.
+// A double never needs more than 17 significant digits.
+constexpr int maxsignificant = 17;
+
 struct decimaldigits {
   char digits[40] = {};
   int count = 0;  // 0 for zero
@@ -127,22 +132,18 @@ char digitat(const decimaldigits& d, int k) {
   return d.digits[k];
 }
 
-// Output built in a fixed buffer; a pattern never asks for more.
+// Output text; a fixed pattern may ask for any number of digits (a value of
+// 1e300 in "#0.0" has 301 before the point), so the text grows as needed.
 struct outbuf {
-  char text[128];
-  int n = 0;
-  void put(char c) {
-    if (n < static_cast<int>(sizeof text)) text[n++] = c;
-  }
-  void put(std::string_view s) {
-    for (char c : s) put(c);
-  }
-  std::string str() const { return std::string(text, static_cast<std::size_t>(n)); }
+  std::string text;
+  void put(char c) { text += c; }
+  void put(std::string_view s) { text.append(s); }
+  std::string str() { return std::move(text); }
 };
 
 // Fraction digits with the pattern's trailing "#" placeholders dropped where
 // they would show a zero.
-int fractionlength(const char* frac, int places, const patternparts& p) {
+int fractionlength(const std::string& frac, int places, const patternparts& p) {
   int len = places;
   int drop = p.fracoptional;
   while (drop > 0 && len > 0 && frac[len - 1] == '0') {
@@ -224,13 +225,12 @@ std::string layoutfixed(double value, const decimaldigits& d, const patternparts
   const int intdigits = d.point > first ? d.point - first : 0;
   for (int k = intdigits; k < p.intzeros; ++k) out.put('0');
   for (int k = first; k < d.point; ++k) out.put(digitat(d, k));
-  char frac[64];
-  const int places = p.fracplaces < 64 ? p.fracplaces : 64;
-  for (int k = 0; k < places; ++k) frac[k] = digitat(d, d.point + k);
-  const int len = fractionlength(frac, places, p);
+  std::string frac(static_cast<std::size_t>(p.fracplaces), '0');
+  for (int k = 0; k < p.fracplaces; ++k) frac[static_cast<std::size_t>(k)] = digitat(d, d.point + k);
+  const int len = fractionlength(frac, p.fracplaces, p);
   if (len > 0) {
     out.put(loc.decimal);
-    out.put(std::string_view(frac, static_cast<std::size_t>(len)));
+    out.put(std::string_view(frac.data(), static_cast<std::size_t>(len)));
   }
   return out.str();
 }
@@ -243,13 +243,12 @@ std::string exponentformat(double value, const patternparts& p, const numberloca
   outbuf out;
   if (value < 0 && !zero) out.put('-');
   if (!zero || p.intzeros > 0) out.put(zero ? '0' : digitat(d, 0));
-  char frac[64];
-  const int places = p.fracplaces < 64 ? p.fracplaces : 64;
-  for (int k = 0; k < places; ++k) frac[k] = digitat(d, 1 + k);
-  const int len = fractionlength(frac, places, p);
+  std::string frac(static_cast<std::size_t>(p.fracplaces), '0');
+  for (int k = 0; k < p.fracplaces; ++k) frac[static_cast<std::size_t>(k)] = digitat(d, 1 + k);
+  const int len = fractionlength(frac, p.fracplaces, p);
   if (len > 0) {
     out.put(loc.decimal);
-    out.put(std::string_view(frac, static_cast<std::size_t>(len)));
+    out.put(std::string_view(frac.data(), static_cast<std::size_t>(len)));
   }
   out.put('E');
   if (exp10 < 0) out.put('-');
@@ -271,6 +270,7 @@ void setnumberlocale(numberlocale loc) { globallocale() = std::move(loc); }
 std::string fmt(double value, std::string_view pattern, const numberlocale& loc,
                 int significant) {
   const patternparts p = parsepattern(pattern);
+  significant = std::clamp(significant, 1, maxsignificant);
   if (!std::isfinite(value)) {
     // Never reached by a sound caller: the checks stop before a value stops
     // being a number. Show it plainly rather than as a plausible number.
@@ -284,6 +284,7 @@ namespace detail {
 std::string fmtfullroad(double value, std::string_view pattern, const numberlocale& loc,
                         int significant) {
   const patternparts p = parsepattern(pattern);
+  significant = std::clamp(significant, 1, maxsignificant);
   if (!std::isfinite(value)) return "?";
   return p.exponent ? exponentformat(value, p, loc, significant)
                     : fixedformat(value, p, loc, significant, false);
@@ -300,15 +301,37 @@ std::string fmt(float value, std::string_view pattern) {
 
 namespace {
 
+// True when the decimal number d reads back as a finite double.
+bool readsback(const decimaldigits& d) {
+  char text[64];
+  int n = 0;
+  text[n++] = '0';
+  text[n++] = '.';
+  for (int k = 0; k < d.count; ++k) text[n++] = d.digits[k];
+  text[n++] = 'e';
+  const auto r = std::to_chars(text + n, text + sizeof text, d.point);
+  double v = 0;
+  return std::from_chars(text, r.ptr, v).ec == std::errc();
+}
+
 // Shortest round-trip digits of a value of the given type, at most maxdigits.
 template <typename T>
 decimaldigits shortestdigits(T value, int maxdigits) {
   if (value == 0 || !std::isfinite(value)) return decimaldigits{};
   char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
-  const decimaldigits d = fromscientific(buf, res.ptr);
-  if (d.count > maxdigits) return todigits(static_cast<double>(value), maxdigits);
-  return d;
+  decimaldigits d = fromscientific(buf, res.ptr);
+  if (d.count <= maxdigits) return d;
+  decimaldigits r = todigits(static_cast<double>(value), maxdigits);
+  // Next to the largest double, rounding to fewer digits can go beyond it
+  // (1.7976931348623157E+308 in 15 digits is 1.79769313486232E+308, which
+  // no reader takes back): then the digits are cut instead of rounded.
+  if (r.point > std::numeric_limits<double>::max_exponent10 && !readsback(r)) {
+    d.count = maxdigits;
+    while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+    return d;
+  }
+  return r;
 }
 
 std::string layoutgeneral(bool negative, const decimaldigits& d, int maxdigits,

@@ -30,6 +30,53 @@ std::size_t plainnumberlength(std::string_view s) {
   return i;
 }
 
+namespace {
+
+// For a plain number with at least one non-zero digit: the decimal exponent
+// of its leading non-zero digit (the E of d.ddd x 10^E), saturated far
+// beyond the range of a double; false when every digit is zero.
+bool leadingexponent(std::string_view s, long long& e10) {
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  long long pos = 0;     // exponent of the digit at hand, before the written exponent
+  bool found = false;
+  std::size_t intdigits = 0;
+  const std::size_t intstart = i;
+  while (i < s.size() && isdigit(s[i])) ++i, ++intdigits;
+  for (std::size_t k = intstart; k < intstart + intdigits; ++k) {
+    if (s[k] != '0') {
+      pos = static_cast<long long>(intstart + intdigits - k) - 1;
+      found = true;
+      break;
+    }
+  }
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    long long place = -1;
+    for (; i < s.size() && isdigit(s[i]); ++i, --place) {
+      if (!found && s[i] != '0') {
+        pos = place;
+        found = true;
+      }
+    }
+  }
+  if (!found) return false;
+  long long written = 0;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    for (; i < s.size() && isdigit(s[i]); ++i) {
+      if (written < 1000000000LL) written = written * 10 + (s[i] - '0');
+    }
+    if (negative) written = -written;
+  }
+  e10 = pos + written;
+  return true;
+}
+
+}  // namespace
+
 plainerror readplain(std::string_view s, double& out) {
   if (s.empty() || plainnumberlength(s) != s.size()) return plainerror::notanumber;
   std::string_view body = s;
@@ -37,10 +84,12 @@ plainerror readplain(std::string_view s, double& out) {
   double v = 0;
   const auto res = std::from_chars(body.data(), body.data() + body.size(), v);
   if (res.ec == std::errc::result_out_of_range) {
-    // from_chars says out of range for both ends: tell them by the exponent.
-    const auto e = body.find_first_of("eE");
-    const bool tiny = e != std::string_view::npos && e + 1 < body.size() && body[e + 1] == '-';
-    if (!tiny) return plainerror::outofrange;
+    // from_chars says out of range at both ends; the value decides which:
+    // a magnitude of 1 or more that does not fit is too large, a smaller one
+    // lies below the smallest double and reads as zero. The sign of the
+    // written exponent decides nothing ("1000e-1" is 100).
+    long long e10 = 0;
+    if (leadingexponent(body, e10) && e10 >= 0) return plainerror::outofrange;
     v = 0.0;
   } else if (res.ec != std::errc() || res.ptr != body.data() + body.size()) {
     return plainerror::notanumber;

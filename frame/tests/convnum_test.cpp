@@ -34,6 +34,15 @@ TEST(NumberEntry, DecimalPointSystem) {
   }
 }
 
+TEST(NumberEntry, RangeJudgedByTheValue) {
+  localeguard g({".", ","});
+  const std::string zeros(400, '0');
+  std::string tiny = "0." + zeros + "1";
+  EXPECT_EQ(frame::convnum(tiny, 0), 0.0f);  // 10^-401 underflows to 0
+  std::string huge = "1" + zeros + "e-1";     // 10^399
+  EXPECT_THROW(frame::convnum(huge, 0), frame::inputmismatch);
+}
+
 TEST(NumberEntry, TextThatHoldsNoNumberIsAMismatchInBothModes) {
   for (std::int16_t mode : {std::int16_t{0}, std::int16_t{-1}}) {
     localeguard g(mode == 0 ? frame::numberlocale{".", ","} : frame::numberlocale{",", "."});

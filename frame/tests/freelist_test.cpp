@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -79,6 +80,35 @@ TEST(FreeList, ReadErrorsNameFilePlaceAndValue) {
       EXPECT_NE(std::string(e.what()).find("bad.dat, line"), std::string::npos);
     }
   }
+}
+
+// Range is a matter of the value, not of the written exponent's sign.
+TEST(FreeList, RangeJudgedByTheValue) {
+  const std::string zeros(400, '0');
+  // 1 followed by 400 zeros, times 10^-1: 10^399, beyond every double
+  for (const std::string& huge : {"1" + zeros + "e-1", "-1" + zeros, "0.000" + zeros + "1e800"}) {
+    freelistreader in(huge + "\n", "r.dat");
+    EXPECT_THROW(in.number(), readerror) << huge.substr(0, 8);
+  }
+  // 10^-401, 10^-400 and 10^-330: below the smallest double (4.9E-324)
+  // they read as 0, in a double field and in a single-precision one
+  for (const std::string& tiny : {"0." + zeros + "1", std::string("1e-400"), std::string("-1e-400"), "1" + zeros + "e-730"}) {
+    freelistreader a(tiny + "\n", "r.dat");
+    EXPECT_EQ(a.number(), 0.0) << tiny.substr(0, 8);
+    freelistreader b(tiny + "\n", "r.dat");
+    EXPECT_EQ(b.single(), 0.0f) << tiny.substr(0, 8);
+  }
+  // 100 and 1 written with long digit runs
+  freelistreader in("1000e-1\n" + ("0." + zeros + "1e401") + "\n", "r.dat");
+  EXPECT_EQ(in.number(), 100.0);
+  EXPECT_EQ(in.number(), 1.0);
+  // A single-precision field takes the value read rounded to single:
+  // 1e-45 is nearest the smallest subnormal single 1.4E-45, 5e-46 lies
+  // below half of it and gives 0; 1e-40 is a subnormal single.
+  freelistreader sub("1e-45\n5e-46\n1e-40\n", "r.dat");
+  EXPECT_EQ(sub.single(), std::numeric_limits<float>::denorm_min());
+  EXPECT_EQ(sub.single(), 0.0f);
+  EXPECT_EQ(sub.single(), static_cast<float>(1e-40));
 }
 
 TEST(FreeList, EndOfFileInsideARecord) {

@@ -3,7 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <random>
+
+#include "frame/core/numerics.h"
+#include "frame/core/plainnumber.h"
 
 namespace {
 
@@ -145,6 +152,43 @@ TEST(NumberFormats, TheShortRoadGivesTheTextOfTheFullRoad) {
   EXPECT_EQ(checked, 20000 * 19);
 }
 
+// The fixed text of a value of 10^15 or more, made independently: the 15
+// significant digits printf gives, then zeros up to the point.
+std::string fixedtext(double v, int fracplaces) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));
+  std::string digits;
+  for (const char* c = buf; *c && *c != 'e'; ++c) {
+    if (*c != '.') digits += *c;
+  }
+  const int exp10 = std::atoi(std::strchr(buf, 'e') + 1);
+  std::string s = v < 0 ? "-" : "";
+  s += digits + std::string(static_cast<std::size_t>(exp10 + 1 - 15), '0');
+  if (fracplaces > 0) s += "." + std::string(static_cast<std::size_t>(fracplaces), '0');
+  return s;
+}
+
+TEST(NumberFormats, HugeValuesInFixedPatternsAreNeverCut) {
+  localeguard g(pointlocale);
+  EXPECT_EQ(fmt(1e130, "##0"), "1" + std::string(130, '0'));
+  EXPECT_EQ(fmt(1e130, "#0.0"), "1" + std::string(130, '0') + ".0");
+  EXPECT_EQ(fmt(-1e300, "0.00"), "-1" + std::string(300, '0') + ".00");
+  // a single keeps its 7 digits: 3E+38 as a single is 3.0000000549...E+38
+  EXPECT_EQ(fmt(3e38f, "##0"), "3" + std::string(38, '0'));
+  std::mt19937_64 rng(777);
+  std::uniform_real_distribution<double> mant(1.0, 10.0);
+  std::uniform_int_distribution<int> expo(15, 307);
+  for (int i = 0; i < 2000; ++i) {
+    const double v = (i % 2 ? -1 : 1) * mant(rng) * std::pow(10.0, expo(rng));
+    for (auto [p, places] : {std::pair{"##0", 0}, std::pair{"#0.0", 1}, std::pair{"0.000", 3}}) {
+      const std::string full = frame::detail::fmtfullroad(v, p, pointlocale, frame::doubledigits);
+      ASSERT_EQ(fmt(v, p, pointlocale, frame::doubledigits), full) << v << " " << p;
+      ASSERT_EQ(full, fixedtext(v, places)) << v << " " << p;
+    }
+  }
+  EXPECT_EQ(fmt(std::numeric_limits<double>::max(), "#0").size(), 309u);
+}
+
 TEST(NumberFormats, UnsupportedPatternIsAProgrammingError) {
   EXPECT_THROW(fmt(1.0, "0.0 mm"), std::invalid_argument);
 }
@@ -169,6 +213,34 @@ TEST(GeneralForm, ShortestTextOfTheStoredValue) {
   EXPECT_EQ(filenumber(static_cast<double>(0.1f)), "0.100000001490116");
   EXPECT_EQ(filenumber(1.0 / 3.0), "0.333333333333333");  // 15 digits for a double
   EXPECT_EQ(filenumber(static_cast<std::int16_t>(-1)), "-1");
+}
+
+// Every value a field can hold is written so that the reader takes it back.
+TEST(GeneralForm, TheLargestValuesAreWrittenSoTheyReadBack) {
+  using frame::filenumber;
+  const double big = std::numeric_limits<double>::max();  // 1.7976931348623157E+308
+  // rounded to 15 digits it would be 1.79769313486232E+308, beyond range:
+  // the digits are cut
+  EXPECT_EQ(filenumber(big), "1.79769313486231E+308");
+  EXPECT_EQ(filenumber(-big), "-1.79769313486231E+308");
+  EXPECT_EQ(filenumber(1.7976931348623149e308), "1.79769313486231E+308");
+  EXPECT_EQ(filenumber(1.79769313486231e308), "1.79769313486231E+308");
+  EXPECT_EQ(filenumber(1.5e308), "1.5E+308");
+  EXPECT_EQ(filenumber(std::numeric_limits<float>::max()), "3.402823E+38");
+  for (double v : {big, -big, std::nextafter(big, 0.0), 1.797693134862315e308, 1e308,
+                   std::numeric_limits<double>::denorm_min(), 2.2250738585072014e-308}) {
+    double back = 0;
+    ASSERT_EQ(frame::readplain(filenumber(v), back), frame::plainerror::none) << filenumber(v);
+    EXPECT_NEAR(back / v, 1.0, 1e-14) << filenumber(v);
+  }
+  for (float v : {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                  std::numeric_limits<float>::denorm_min()}) {
+    double back = 0;
+    ASSERT_EQ(frame::readplain(filenumber(v), back), frame::plainerror::none);
+    // 7 digits: the nearest single of the text read is within 1E-6 of v
+    EXPECT_TRUE(num::fitssingle(back)) << filenumber(v);
+    EXPECT_NEAR(static_cast<float>(back) / v, 1.0, 1e-6) << filenumber(v);
+  }
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QVariant>
 
 #include "frame/core/numerics.h"
 #include "frame/core/numfmt.h"
@@ -18,8 +17,6 @@
 namespace frame::ui {
 
 namespace {
-
-constexpr const char* designbackproperty = "designback";
 
 void place(QWidget* w, const twipsplace& at) { frame::ui::place(w, at.left, at.top, at.width, at.height); }
 
@@ -175,10 +172,8 @@ QLabel* platewindow::addresultlabel(const char* name, const twipsplace& at, bool
     l->setFrameShape(QFrame::Box);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setAutoFillBackground(true);
+    setlabelback(l, l->palette().color(QPalette::Base));
   }
-  // The label's own background, which it shows again after a calculation
-  // that stopped has marked it.
-  l->setProperty(designbackproperty, l->palette().color(QPalette::Window));
   return l;
 }
 
@@ -260,11 +255,7 @@ void platewindow::showlabel(const frame::outputlabel& l) {
   QLabel* w = resultlabel(l.name);
   if (w == nullptr) return;
   switch (l.back) {
-    case frame::labelback::keep: {
-      const QVariant back = w->property(designbackproperty);
-      if (back.isValid()) setlabelback(w, back.value<QColor>());
-      break;
-    }
+    case frame::labelback::keep: setlabelback(w, w->palette().color(QPalette::Base)); break;
     case frame::labelback::white: setlabelback(w, qcolor(15)); break;
     case frame::labelback::red: setlabelback(w, qcolor(12)); break;
     case frame::labelback::notcomputed: setlabelback(w, notcomputedcolour()); break;

@@ -32,10 +32,9 @@
 // thickness, shows it as plain digits and disables ifyk (a bold box stays
 // bold); then the recalculation. Enter in the list moves on to ie.
 //
-// A result label shows its caption on white, red or the window's colour as
-// the calculation gives it; a label of a calculation that stopped is blank
-// on light red, and owhy says why. A label the calculation leaves as it is
-// shows its own background again once a calculation completes.
+// A result label shows its caption on white, red or the system's window
+// colour (its background as designed) as the calculation gives it; a label
+// of a calculation that stopped is blank on light red, and owhy says why.
 #pragma once
 
 #include <QColor>

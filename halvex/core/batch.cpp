@@ -69,20 +69,20 @@ batchrec readrecord(frame::freelistreader& rd, const batchheader& h,
   try {
     r.ident = rd.text();
     r.proftype = rd.integer();
-    if (r.proftype < 0 || r.proftype > pt::u) {
-      throw badrecord{recordplace(path, number, r.ident) + ": profile type " +
-                      std::to_string(r.proftype) + " is not one of 0 to 8"};
-    }
     // values 3 to 7: the profile
     const tableref tab = tableof(tables, r.proftype);
-    if (tab.table) {
+    if (r.proftype < 0 || r.proftype > pt::u) {
+      // No profile of the batch: its values are read and not used.
+      r.unusable = "profile type " + std::to_string(r.proftype) + " is not one of 0 to 8";
+      for (int k = 0; k < 5; ++k) rd.number();
+    } else if (tab.table) {
       const std::int16_t row = rd.integer();
       if (!tab.table->hasrow(row)) {
         std::string rows = tab.table->last < 0
                                ? std::string("the table is empty")
                                : "rows 0 to " + std::to_string(tab.table->last);
-        throw badrecord{recordplace(path, number, r.ident) + ": row " + std::to_string(row) +
-                        " is not in the " + tab.name + " table (" + rows + ")"};
+        r.unusable = "row " + std::to_string(row) + " is not in the " + tab.name + " table (" +
+                     rows + ")";
       }
       r.*tab.row = row;
       for (int k = 0; k < 4; ++k) rd.number();
@@ -173,11 +173,9 @@ batchheader readheader(frame::freelistreader& rd, const std::string& path) {
 // section properties of its profile. A profile without properties (a zero
 // thickness, no area, no row of its table) keeps the last properties,
 // marked invalid, so no stiffener result is computed from them.
-profiles::profileupdate loadrecord(const batchrec& r, const batchheader& h, panelcase& pc,
-                                   profiles::stiffprofile& pr, profiles::sectionprops& props,
-                                   const profiles::proftables& tables,
-                                   const frame::mattable& matpl, const frame::mattable& matst) {
-  panelinput& in = pc.input;
+// Writes the case inputs of record r under header h (all but the profile).
+void loadinputs(const batchrec& r, const batchheader& h, panelinput& in,
+                const frame::mattable& matpl, const frame::mattable& matst) {
   applyheader(h, in);
   in.s[1] = r.s1;
   in.s[2] = r.s2;
@@ -208,7 +206,14 @@ profiles::profileupdate loadrecord(const batchrec& r, const batchheader& h, pane
     in.stmsc = r.ms;
     in.stmpc = static_cast<float>(r.mp);  // read as a single
   }
+}
 
+profiles::profileupdate loadrecord(const batchrec& r, const batchheader& h, panelcase& pc,
+                                   profiles::stiffprofile& pr, profiles::sectionprops& props,
+                                   const profiles::proftables& tables,
+                                   const frame::mattable& matpl, const frame::mattable& matst) {
+  panelinput& in = pc.input;
+  loadinputs(r, h, in, matpl, matst);
   pr.proftype = r.proftype;
   const tableref tab = tableof(tables, r.proftype);
   if (tab.table) {
@@ -295,28 +300,27 @@ std::string uf(T value, const char* pattern, const panelchecks::ufline& row) {
                                                   : fmt(value, pattern);
 }
 
-std::string recordline(const panelcase& pc, const profiles::stiffprofile& pr) {
+// The line of a record just computed in pc (`usable` false: a record that
+// is no case, whose profile was not loaded).
+std::string recordline(const panelcase& pc, const profiles::stiffprofile& pr, bool usable) {
   const panelinput& in = pc.input;
   const outcome o = outcomeof(pc);
   const bool stiffmade = o == outcome::complete;
-  std::string s = in.ident + " " + batchdesignation(pr) + " ";
+  std::string s = in.ident + " " + (usable ? batchdesignation(pr) : std::string(novalue)) + " ";
 
   // Factors and lt the stiffener check recommends exist only when it ran.
   const bool sniped = in.sniped != 0;
-  const bool recommended = sniped ? in.snipedno == 0 : in.contno != 1;
-  auto factor = [&](double v) {
-    return recommended && !stiffmade ? std::string(novalue) : fmt(v, "0.0");
-  };
-  auto factorsingle = [&](float v) {
-    return recommended && !stiffmade ? std::string(novalue) : fmt(v, "0.0");
-  };
+  const panelchecks::notcomputed nc = panelchecks::recommendednotcomputed(pc);
+  const bool stalefactors = sniped ? nc.sniped : nc.continuous;
+  auto factor = [&](double v) { return stalefactors ? std::string(novalue) : fmt(v, "0.0"); };
+  auto factorsingle = [&](float v) { return stalefactors ? std::string(novalue) : fmt(v, "0.0"); };
   if (sniped) {
     s += factorsingle(in.stks) + " " + factorsingle(in.stms);
   } else {
     s += factorsingle(in.stkpc) + " " + factor(in.stksc) + " " + factorsingle(in.stmpc) + " " +
          factor(in.stmsc);
   }
-  const std::string lt = in.ltrecno == 0 && !stiffmade ? std::string(novalue) : inputform(in.lt);
+  const std::string lt = nc.lt ? std::string(novalue) : inputform(in.lt);
   for (const std::string& v :
        {inputform(in.l), inputform(in.lg), inputform(in.t), inputform(in.s[1]),
         inputform(in.s[2]), inputform(in.lv[1]), inputform(in.lv[2]), lt, inputform(in.sigx1),
@@ -344,7 +348,13 @@ std::string recordline(const panelcase& pc, const profiles::stiffprofile& pr) {
                            ? (f.cyerr ? "Cy-ERR" : f.ctauerr ? "Ctau-ERR" : "se-ERR")
                            : notmadeword;
     s += " ";
-    s += word;
+    if (usable) {
+      s += word;
+    } else {
+      // the reason in one word, so the line keeps its columns
+      s += notcomputedword;
+      for (char c : pc.fault.reason) s += c == ' ' ? '-' : c;
+    }
     for (int k = 0; k < 18; ++k) s += std::string(" ") + " - ";
   }
 
@@ -467,8 +477,19 @@ dbrecordresult calcdbrecord(const batchdata& batch, int i, panelcase& pc,
     return res;
   }
   res.loaded = true;
-  res.profile = loadrecord(batch.records[static_cast<std::size_t>(i)], batch.header, pc, profile,
-                           props, tables, matpl, matst);
+  const batchrec& rec = batch.records[static_cast<std::size_t>(i)];
+  if (!rec.unusable.empty()) {
+    // The inputs of the record, but no profile: none is loaded, the last
+    // one's properties are marked invalid, nothing is computed.
+    loadinputs(rec, batch.header, pc.input, matpl, matst);
+    props.valid = false;
+    res.profile.valid = false;
+    res.profile.caption = std::string("(") + rec.unusable + ")";
+    res.profile.reason = rec.unusable;
+    panelchecks::stopchain(pc, res.report, 1, rec.unusable);
+    return res;
+  }
+  res.profile = loadrecord(rec, batch.header, pc, profile, props, tables, matpl, matst);
   res.report = panelchecks::calcchain(pc, profile, props, panelchecks::chainmode::batch);
   return res;
 }
@@ -488,7 +509,7 @@ std::string dbfiletext(const batchdata& batch, panelcase pc, profiles::stiffprof
   out.reserve(out.size() + static_cast<std::size_t>(batch.batchcount) * 320);
   for (int i = 0; i < batch.batchcount; ++i) {
     calcdbrecord(batch, i, pc, profile, props, tables, matpl, matst);
-    out += recordline(pc, profile);
+    out += recordline(pc, profile, batch.records[static_cast<std::size_t>(i)].unusable.empty());
   }
   return out;
 }

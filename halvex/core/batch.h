@@ -30,8 +30,11 @@
 //
 // Safety rules the batch keeps:
 //   - a batch input file is read whole and taken over only when all of it
-//     is good; otherwise a message names the file and the record, and
-//     nothing changes (header, records, count, file name, case);
+//     can be read; otherwise a message names the file and the record, and
+//     nothing changes (header, records, count, file name, case). A record
+//     that reads but is no case (a profile type outside 0 to 8, a table row
+//     outside its table) does not refuse the file: it is not computed, its
+//     line says so and why, and the others are computed;
 //   - a record whose section properties cannot be computed keeps the last
 //     properties marked invalid, so no stiffener result comes from another
 //     profile's properties;
@@ -63,6 +66,11 @@ inline constexpr int batchrecordvalues = 25;
 // supply for its type and the header's options stay 0.
 struct batchrec {
   std::string ident;
+  // Why the record is no case the checks can take ("" when it is one): a
+  // profile type outside 0 to 8, a table row outside its table. Such a
+  // record is read whole, listed and written with its line marked not
+  // computed and this reason; the records around it are computed.
+  std::string unusable;
   std::int16_t proftype = 0;
   // the table row, kept per table
   std::int16_t lrow = 0;
@@ -135,9 +143,10 @@ struct batchdata {
 // Returns "" when the file was taken over. Otherwise nothing changes and the
 // message says why: "can't find file - " + path for a missing file; for a
 // value that is no number, a file that ends inside the header or a record,
-// a profile type outside 0 to 8, a table row outside its table, more than
-// 101 records or no record at all, the file and the record (number and
-// identification) or the header, and the place in the file.
+// more than 101 records or no record at all, the file and the record
+// (number and identification) or the header, and the place in the file.
+// A record with a profile type outside 0 to 8 or a table row outside its
+// table is kept with batchrec::unusable saying so.
 std::string readdbfile(const std::string& path, const profiles::proftables& tables,
                        batchdata& batch, panelchecks::panelinput& in);
 
@@ -166,7 +175,10 @@ struct dbrecordresult {
 // for manual ones; the profile from its table row or its dimensions; the
 // section properties (profiles::updateprofile); then the checks in batch
 // mode (no distance limits). The caller shows it: profile caption, input
-// echo, load sketch, results.
+// echo, load sketch, results. A record that is no case (batchrec::unusable)
+// loads its inputs but not its profile, whose properties are marked
+// invalid, and computes nothing: the run is reported stopped at step 1 with
+// the reason, which the results panel shows.
 dbrecordresult calcdbrecord(const batchdata& batch, int i, panelchecks::panelcase& pc,
                             profiles::stiffprofile& profile, profiles::sectionprops& props,
                             const profiles::proftables& tables, const frame::mattable& matpl,
@@ -178,6 +190,9 @@ std::string resultpath(const std::string& inputpath);
 
 // Words of a record line in place of values that do not exist.
 inline constexpr const char* notmadeword = "calculation-not-made";  // a numerical fault
+// A record that is no case: this word and its reason, blanks as hyphens
+// ("not-computed:profile-type-9-is-not-one-of-0-to-8").
+inline constexpr const char* notcomputedword = "not-computed:";
 inline constexpr const char* notpassedword = "not-passed";  // a usage factor without value
 inline constexpr const char* novalue = "-";
 

@@ -2,6 +2,8 @@
 
 #include "frame/core/fileio.h"
 #include "frame/core/freelist.h"
+#include "frame/core/numerics.h"
+#include "frame/core/numfmt.h"
 #include "profiles/core/casechecks.h"
 
 namespace halvex {
@@ -9,6 +11,9 @@ namespace halvex {
 std::string casefiletext(const state& s) {
   const panelchecks::panelinput& in = s.pc.input;
   const profiles::stiffprofile& pr = s.profile;
+  // Recommended values the last run did not compute are written as 0.
+  const panelchecks::notcomputed nc = panelchecks::recommendednotcomputed(s.pc);
+  const auto known = [](bool stale, auto v) { return stale ? decltype(v){0} : v; };
   frame::freelistwriter w;
   w.text(in.proj);
   w.text(in.ident);
@@ -31,7 +36,7 @@ std::string casefiletext(const state& s) {
   w.number(in.l);
   w.number(in.s[1]);
   w.number(in.s[2]);
-  w.number(in.lt);
+  w.number(known(nc.lt, in.lt));
   w.number(in.lv[1]);
   w.number(in.lv[2]);
   w.number(in.lg);
@@ -50,12 +55,12 @@ std::string casefiletext(const state& s) {
   w.number(pr.c);
   w.number(pr.r);
   w.number(pr.ri);
-  w.number(in.stksc);
-  w.number(in.stkpc);
-  w.number(in.stmsc);
-  w.number(in.stmpc);
-  w.number(in.stms);
-  w.number(in.stks);
+  w.number(known(nc.continuous, in.stksc));
+  w.number(known(nc.continuous, in.stkpc));
+  w.number(known(nc.continuous, in.stmsc));
+  w.number(known(nc.continuous, in.stmpc));
+  w.number(known(nc.sniped, in.stms));
+  w.number(known(nc.sniped, in.stks));
   return w.content();
 }
 
@@ -127,6 +132,15 @@ void readinput(state& s, const std::string& path) {
   r.checkmaterial(3, "plate material row", frame::platetablefile, in.platemat, s.matpl);
   r.checkmaterial(4, "stiffener material row", frame::stiffenertablefile, in.stiffmat, s.matst);
   profiles::checkprofile(r, profiles::profilevariant::halvex, pr, s.tables, 10, 11);
+
+  // The sum of the spacings is kept with the spacings, in its own single
+  // precision field: two spacings that fit their fields may not fit it.
+  const double ssum = static_cast<double>(in.s[1]) + in.s[2];
+  if (!num::fitssingle(ssum)) {
+    r.fail("values 20 and 21 (s1, s2): their sum " + frame::generalform(ssum, frame::doubledigits) +
+           " is too large for its field");
+  }
+  in.ssum = num::sgl(ssum);
 
   s.pc.input = std::move(in);
   s.profile = pr;

@@ -4,7 +4,11 @@
 // numbers, single precision with up to 7 significant digits, double with
 // up to 15, shortest form). Derived values (ssum, the stress distribution,
 // the section properties but the area, the results) are not stored; the
-// caller recomputes them after reading.
+// reader sets ssum = s1 + s2, the caller recomputes the rest after reading.
+// A recommended lt, k or m that the last recalculation did not compute (a
+// flag or a fault stopped the stiffener check) is written as 0: it is no
+// valid value, it reads back, and the next run that makes the check
+// replaces it.
 //
 //   1 proj  2 ident  3 platemat  4 stiffmat  5 uls  6 sniped  7 contno
 //   8 snipedno  9 ltrecno  10 proftype  11 hprow  12 lrow  13 trow
@@ -41,7 +45,8 @@ void writeinput(state& s, const std::string& path);
 // it is sound: exactly 46 values, every number a number that fits its field
 // (16-bit whole numbers, single precision), a profile type 0 to 9, the
 // material rows inside their tables, the table row of a rolled profile
-// inside its table and the other table rows inside the tables' row limits.
+// inside its table and the other table rows inside the tables' row limits,
+// s1 + s2 within its single-precision field ssum.
 // Then `path` is the current file and the fields of the file hold its
 // values; nothing else is recomputed (see followcase, recalculate).
 // Raises frame::fileerror (notfound: the file does not exist) or

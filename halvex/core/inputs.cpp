@@ -1,5 +1,7 @@
 #include "halvex/core/inputs.h"
 
+#include <algorithm>
+
 #include "frame/core/numerics.h"
 #include "profiles/core/materials.h"
 
@@ -164,6 +166,16 @@ inputecho showinput(const state& s) {
   static_assert(std::size(order) == boxcount);
   e.texts.reserve(boxcount);
   for (box b : order) e.texts.emplace_back(b, boxtext(s, b));
+  // Recommended values the last run did not compute are not shown as values.
+  const panelchecks::notcomputed nc = panelchecks::recommendednotcomputed(s.pc);
+  for (auto& [b, text] : e.texts) {
+    const bool stale = (b == box::ilt && nc.lt) ||
+                       (nc.continuous && std::find(continuousboxes().begin(), continuousboxes().end(), b) !=
+                                             continuousboxes().end()) ||
+                       (nc.sniped && std::find(snipedboxes().begin(), snipedboxes().end(), b) !=
+                                         snipedboxes().end());
+    if (stale) text = panelchecks::notcomputedtext;
+  }
   e.opuls = in.uls != 0;
   e.ltrecno = in.ltrecno != 0;
   e.tab = in.sniped != 0 ? 1 : 0;

@@ -106,12 +106,20 @@ void printreport(state& s, frame::surface& p, const reportstamp& when) {
   pl.curline += 1;
   generalrow(p, m, pl.curline, "Basic Usage Factor:", "UFb", fmt(in.ufb, "#0.00"));
   const bool sniped = in.sniped != 0;
+  // Recommended values the last run did not compute are printed as such.
+  const panelchecks::notcomputed nc = panelchecks::recommendednotcomputed(s.pc);
+  const bool factorsknown = !(sniped ? nc.sniped : nc.continuous);
+  const auto factor = [factorsknown](auto v, const char* pattern) {
+    return factorsknown ? fmt(v, pattern) : std::string(panelchecks::notcomputedtext);
+  };
   pl.curline += 1;
   generalrow(p, m, pl.curline, "Buckl factor plate/stiff ind:", "kp/ks",
-             sniped ? fmt(in.stks, "##0.0") : fmt(in.stkpc, "##0.0") + "/" + fmt(in.stksc, "##0.0"));
+             sniped ? factor(in.stks, "##0.0")
+                    : factor(in.stkpc, "##0.0") + "/" + factor(in.stksc, "##0.0"));
   pl.curline += 1;
   generalrow(p, m, pl.curline, "Mom factor plate/stiff ind:", "mp/ms",
-             sniped ? fmt(in.stms, "###.0") : fmt(in.stmpc, "###.0") + "/" + fmt(in.stmsc, "###.0"));
+             sniped ? factor(in.stms, "###.0")
+                    : factor(in.stmpc, "###.0") + "/" + factor(in.stmsc, "###.0"));
   double y = 17.5;
   frame::printrule(p, pl, y + 0.5);
 
@@ -129,7 +137,8 @@ void printreport(state& s, frame::surface& p, const reportstamp& when) {
     leftrow(p, m, ++y, "Secondary vertical stiff.", "lv1", fmt(in.lv[1], "##0"), "mm");
     leftrow(p, m, ++y, "", "lv2", fmt(in.lv[2], "##0"), "mm");
   }
-  leftrow(p, m, ++y, "Lat tors buckl length", "lt", fmt(in.lt, "##0"), "mm");
+  leftrow(p, m, ++y, "Lat tors buckl length", "lt",
+          nc.lt ? std::string(panelchecks::notcomputedtext) : fmt(in.lt, "##0"), "mm");
 
   printheading(p, m + 48, pl.curline, "Stresses:");
   pl.curline = 31;

@@ -106,9 +106,11 @@ void drawstresses(frame::surface& s, double x0, double y0, const panelchecks::pa
   const double sx1 = in.sigx1;
   const double sx2 = in.sigx2;
   if (sx1 != 0 || sx2 != 0) {
+    // The ratio first: 8 sigma would overflow for a stress near the
+    // largest double, the ratio lies within -1 to 1.
     const double m = std::max(std::fabs(sx1), std::fabs(sx2));
-    const double x1 = 20 + 8 * sx1 / m;
-    const double x2 = 20 + 8 * sx2 / m;
+    const double x1 = 20 + 8 * (sx1 / m);
+    const double x2 = 20 + 8 * (sx2 / m);
     p.line(20, 45, 20, 20);
     p.line(x1, 45, x2, 20);
     for (int i = 0; i <= 10; ++i) p.line(x1 + (x2 - x1) * i / 10, 45 - 2.5 * i, 20, 45 - 2.5 * i);
@@ -124,9 +126,9 @@ void drawstresses(frame::surface& s, double x0, double y0, const panelchecks::pa
   const double sy3 = in.sigy3;
   if (sy1 != 0 || sy3 != 0) {
     const double m = std::max(std::fabs(sy1), std::fabs(sy3));
-    const double y1 = 58 - 8 * sy1 / m;
+    const double y1 = 58 - 8 * (sy1 / m);
     // Only this end is taken to a whole number, halves to even.
-    const double y3 = num::roundeven(58 - 8 * sy3 / m);
+    const double y3 = num::roundeven(58 - 8 * (sy3 / m));
     p.line(35, 58, 75, 58);
     p.line(35, y1, 75, y3);
     for (int i = 0; i <= 20; ++i) p.line(35 + 2 * i, y1 + (y3 - y1) * i / 20, 35 + 2 * i, 58);

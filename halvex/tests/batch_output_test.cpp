@@ -128,7 +128,8 @@ TEST(BatchOutput, SmallBatchLineByLine) {
 
 TEST(BatchOutput, EveryLineHasTheColumnsOfTheColumnLine) {
   // 2 + 4 factors + 14 inputs + 19 results + 2 plate pairs
-  for (const char* name : {"small.hvi", "flagged.hvi", "faults.hvi", "families.hvi"}) {
+  for (const char* name :
+       {"small.hvi", "flagged.hvi", "faults.hvi", "families.hvi", "bad_type.hvi", "bad_row.hvi"}) {
     SCOPED_TRACE(name);
     batchtest::world w;
     ASSERT_EQ(w.read(batchtest::fixture(name)), "");

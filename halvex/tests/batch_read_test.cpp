@@ -5,6 +5,9 @@
 
 #include <sys/stat.h>
 
+#include <string>
+#include <vector>
+
 #include "batch_testing.h"
 
 namespace {
@@ -179,8 +182,6 @@ struct refusal {
 
 TEST(BatchRead, BadFilesAreRefusedWholeWithAMessageNamingFileAndRecord) {
   const refusal cases[] = {
-      {"bad_type.hvi", ", record 2 (I-beam): profile type 9 is not one of 0 to 8"},
-      {"bad_row.hvi", ", record 2 (L-row): row 11 is not in the L table (rows 0 to 10)"},
       {"not_number.hvi", ", record 2 (Text), line 3, column 65: not a number: \"abc\""},
       {"ends_inside.hvi",
        ", record 2 (Short): the file ends inside the record, after value 18 of 25"},
@@ -237,8 +238,10 @@ TEST(BatchRead, ARowIsCheckedAgainstEveryTable) {
                         batchtest::record("R", k.type, std::to_string(k.row) + ",0,0,0,0",
                                           "0,0,0,0", batchtest::newcaseinputs));
     batchtest::world w;
-    EXPECT_EQ(w.read(path), path + ", record 1 (R): " + k.message);
-    EXPECT_EQ(w.batch.batchcount, 0);
+    // read, and marked as no case
+    EXPECT_EQ(w.read(path), "");
+    EXPECT_EQ(w.batch.batchcount, 1);
+    EXPECT_EQ(w.batch.records[0].unusable, k.message);
   }
   // the last row of each table is good
   const std::string path = dir.write(
@@ -279,6 +282,70 @@ TEST(BatchRead, NamedPipeIsRefusedWithoutBlocking) {
   EXPECT_NE(message.find("not a regular file"), std::string::npos) << message;
   EXPECT_EQ(w.batch.batchcount, before);
   EXPECT_EQ(w.batch.batchfile, file);
+}
+
+}  // namespace
+
+namespace {
+
+// A record of type 9 (or any code outside 0 to 8), or one whose table row
+// lies outside its table, does not refuse the file: it is read whole (the
+// records after it stay in place), marked with why it is no case, and not
+// computed; its line says so, the other lines are computed.
+TEST(BatchRead, ARecordThatIsNoCaseIsMarkedAndTheOthersAreComputed) {
+  struct c {
+    const char* file;
+    const char* ident;
+    const char* reason;
+    const char* word;
+  };
+  const c cases[] = {
+      {"bad_type.hvi", "I-beam", "profile type 9 is not one of 0 to 8",
+       "not-computed:profile-type-9-is-not-one-of-0-to-8"},
+      {"bad_row.hvi", "L-row", "row 11 is not in the L table (rows 0 to 10)",
+       "not-computed:row-11-is-not-in-the-L-table-(rows-0-to-10)"},
+  };
+  for (const c& k : cases) {
+    SCOPED_TRACE(k.file);
+    batchtest::world w;
+    ASSERT_EQ(w.read(fixture(k.file)), "");
+    ASSERT_GE(w.batch.batchcount, 2);
+    EXPECT_EQ(w.batch.records[1].ident, k.ident);
+    EXPECT_EQ(w.batch.records[1].unusable, k.reason);
+    EXPECT_EQ(w.batch.records[0].unusable, "");
+
+    // The window's pick: the inputs of the record, no profile, no check.
+    const auto ok = w.load(0);
+    ASSERT_TRUE(ok.report.complete());
+    const std::string okpl1 = w.pc.plate.buckrow[1].uftext;
+    const auto r = w.load(1);
+    ASSERT_TRUE(r.loaded);
+    EXPECT_EQ(r.report.stoppedat, 1);
+    EXPECT_EQ(r.report.fault, k.reason);
+    EXPECT_EQ(w.pc.fault.reason, k.reason);
+    EXPECT_EQ(w.pc.input.ident, k.ident);
+    EXPECT_FALSE(r.profile.valid);
+    EXPECT_FALSE(w.props.valid);
+    EXPECT_NE(r.profile.caption.find(k.reason), std::string::npos);
+
+    // The output: every line with its columns, this one not computed.
+    const std::string text = w.text();
+    std::vector<std::string> lines;
+    for (std::size_t a = 0, b; (b = text.find("\r\n", a)) != std::string::npos; a = b + 2) {
+      lines.push_back(text.substr(a, b - a));
+    }
+    ASSERT_EQ(lines.size(), 11u + static_cast<std::size_t>(w.batch.batchcount));
+    const std::string& bad = lines[12];
+    EXPECT_EQ(bad.rfind(std::string(k.ident) + " - - - - - ", 0), 0u) << bad;
+    EXPECT_NE(bad.find(std::string(" ") + k.word + "  -   -"), std::string::npos) << bad;
+    EXPECT_EQ(bad.substr(bad.size() - 8), " -/- -/-");
+    // the records around it are computed with their own profiles
+    EXPECT_NE(lines[11].find(" " + okpl1 + "/"), std::string::npos) << lines[11];
+    EXPECT_EQ(lines[11].find("not-computed"), std::string::npos);
+    if (lines.size() > 13) {
+      EXPECT_EQ(lines[13], lines[11]);
+    }
+  }
 }
 
 }  // namespace

@@ -210,10 +210,10 @@ TEST(BatchRecord, ANumericalFaultIsKeptInTheCase) {
   batchtest::world w;
   ASSERT_EQ(w.read(fixture("faults.hvi")), "");
   {
-    const auto r = w.load(1);  // T0: t = 0
+    const auto r = w.load(1);  // T0: t = 0, no plate: no check at all
     ASSERT_TRUE(r.loaded);
-    EXPECT_EQ(r.report.stoppedat, 3);
-    EXPECT_EQ(w.pc.fault.step, 3);
+    EXPECT_EQ(r.report.stoppedat, 1);
+    EXPECT_EQ(w.pc.fault.step, 1);
     EXPECT_EQ(w.pc.input.ident, "T0");
     EXPECT_EQ(w.pc.input.t, 0);
   }

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "frame/core/fileio.h"
@@ -340,6 +341,96 @@ TEST_F(CaseFile, DecimalCommaLocaleWritesAndReadsPoints) {
 
 namespace {
 
+// Open and Save again, as often as a user may: the file stays as it was.
+TEST_F(CaseFile, OpenThenSaveWritesTheSameFile) {
+  const halvex::state shipped = halvextest::started();
+  const profiles::proftable& hp = shipped.tables.hprof;
+  ASSERT_EQ(hp.last, 40);  // the 41 shipped HP rows
+  for (int row = 0; row <= hp.last; ++row) {
+    SCOPED_TRACE("HP row " + std::to_string(row));
+    halvex::state s = shipped;
+    s.profile.proftype = profiles::proftypes::hp;
+    s.profile.hprow = static_cast<std::int16_t>(row);
+    ASSERT_TRUE(profiles::applyrow(s.tables, s.profile.proftype, s.profile, s.props));
+    halvex::followcase(s);
+    // the area is the table's, to the last digit
+    EXPECT_EQ(s.props.a, static_cast<double>(hp.rows[static_cast<std::size_t>(row)][5]));
+    const std::string p = path("hp.hvx");
+    writeinput(s, p);
+    const std::string first = content(p);
+    for (int round = 0; round < 3; ++round) {
+      halvex::state r = shipped;
+      readinput(r, p);
+      halvex::followcase(r);
+      halvex::recalculate(r);
+      writeinput(r, p);
+      ASSERT_EQ(content(p), first) << "round " << round;
+    }
+  }
+  // A user's HP area that is no table value stays as typed.
+  halvex::state s = shipped;
+  s.profile.proftype = profiles::proftypes::hp;
+  ASSERT_TRUE(profiles::applyrow(s.tables, s.profile.proftype, s.profile, s.props));
+  s.props.a = 1234.56789012345;
+  halvex::followcase(s);
+  const std::string p = path("user.hvx");
+  writeinput(s, p);
+  const std::string first = content(p);
+  EXPECT_EQ(lines(first)[32], "1234.56789012345");
+  for (int round = 0; round < 3; ++round) {
+    halvex::state r = shipped;
+    readinput(r, p);
+    halvex::followcase(r);
+    writeinput(r, p);
+    ASSERT_EQ(content(p), first);
+  }
+}
+
+// A case the reader takes is written so that it reads back.
+TEST_F(CaseFile, TheLargestDoubleIsWrittenSoItReadsBack) {
+  std::vector<std::string> l = newcaselines;
+  l[18] = "1.7976931348623157E+308";  // l, a double field
+  l[25] = "-1.7976931348623157E+308";  // t
+  const std::string p = path("huge.hvx");
+  write(p, joined(l));
+  halvex::state s = halvextest::started();
+  readinput(s, p);
+  EXPECT_EQ(s.pc.input.l, std::numeric_limits<double>::max());
+  const std::string again = path("again.hvx");
+  writeinput(s, again);
+  EXPECT_EQ(lines(content(again))[18], "1.79769313486231E+308");
+  halvex::state r = halvextest::started();
+  EXPECT_NO_THROW(readinput(r, again));
+  EXPECT_EQ(r.app.curfile, again);
+  EXPECT_EQ(casefiletext(r), content(again));
+}
+
+TEST_F(CaseFile, TheSumOfTheSpacingsIsStoredChecked) {
+  std::vector<std::string> l = newcaselines;
+  l[19] = "650";
+  l[20] = "700.5";
+  const std::string p = path("spacings.hvx");
+  write(p, joined(l));
+  halvex::state s = halvextest::started();
+  readinput(s, p);
+  EXPECT_EQ(s.pc.input.ssum, 1350.5f);  // kept by the reader itself
+
+  // Two spacings that fit single precision, 3E+38 each, but not their sum
+  l[19] = "3E+38";
+  l[20] = "3E+38";
+  write(p, joined(l));
+  halvex::state r = halvextest::started();
+  const std::string before = casefiletext(r);
+  try {
+    readinput(r, p);
+    ADD_FAILURE() << "a sum beyond single precision was taken";
+  } catch (const halvex::casefileerror& e) {
+    EXPECT_NE(e.reason().find("s1, s2"), std::string::npos) << e.reason();
+  }
+  EXPECT_EQ(casefiletext(r), before);
+  EXPECT_EQ(r.pc.input.ssum, 1200);
+}
+
 // A case stored by an earlier version on Windows, in the Windows-1252 code
 // page: the texts read as typed there, and the next save writes UTF-8 (the
 // same case stored in UTF-8 reads the same and is written byte for byte).
@@ -376,6 +467,40 @@ TEST_F(CaseFile, NamedPipeIsRefusedWithoutBlocking) {
   }
   EXPECT_EQ(s.pc.input.t, 17);
   EXPECT_EQ(s.app.curfile, "New File");
+}
+
+}  // namespace
+
+namespace {
+
+// A case whose stiffener check is stopped is saved without the recommended
+// values of an earlier case: they are written as 0, which reads back, and
+// Open then Save writes the same file again.
+TEST_F(CaseFile, RecommendedValuesNotComputedAreSavedAsZero) {
+  halvex::state s = halvextest::started();
+  s.pc.input.tau = 140;  // the Ctau root is negative: no stiffener check
+  halvex::recalculate(s);
+  ASSERT_TRUE(s.pc.flags.ctauerr);
+  const std::string p = path("stopped.hvx");
+  writeinput(s, p);
+  std::vector<std::string> expected = newcaselines;
+  expected[30] = "140";
+  expected[21] = "0";                                           // lt
+  for (int k : {40, 41, 42, 43}) expected[static_cast<std::size_t>(k)] = "0";  // continuous k, m
+  EXPECT_EQ(lines(content(p)), expected);
+  halvex::state r = halvextest::started();
+  readinput(r, p);
+  halvex::followcase(r);
+  halvex::recalculate(r);
+  EXPECT_TRUE(r.pc.flags.ctauerr);
+  writeinput(r, p);
+  EXPECT_EQ(lines(content(p)), expected);
+  // Once the check is made the recommended values are written again.
+  r.pc.input.tau = 40;
+  halvex::recalculate(r);
+  writeinput(r, p);
+  std::vector<std::string> made = newcaselines;
+  EXPECT_EQ(lines(content(p)), made);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "panelchecks/core/showresults.h"
 #include "started.h"
 
 namespace {
@@ -355,6 +356,33 @@ TEST(StartUp, MissingMaterialTablesAreNamedAndNoResultIsMadeUp) {
   const auto report = halvex::recalculate(s);
   EXPECT_FALSE(report.complete());
   EXPECT_NE(s.pc.fault.step, 0);
+  // The red line names the table, not the division it would come to.
+  const std::string plate =
+      "the plate material table matpl.dat could not be read: there is no yield stress";
+  EXPECT_EQ(s.pc.fault.step, 1);
+  EXPECT_EQ(s.pc.fault.reason, plate);
+  EXPECT_EQ(panelchecks::notmademessage(s.pc.fault), " Calculation not made - " + plate + " ");
+}
+
+// Only the stiffener table is missing: the plate checks are made, the
+// stiffener check is not, and its red line names the table.
+TEST(StartUp, AMissingStiffenerTableStopsOnlyTheStiffenerCheck) {
+  halvex::state s;
+  s.app.apppath = KORVEL_DATA_DIR;
+  halvex::setdefaults(s);
+  halvex::readtables(s);
+  s.matst = frame::mattable{};  // as if matst.dat could not be read
+  s.pc.input.fys = 0;
+  halvex::followcase(s);
+  EXPECT_EQ(s.pc.input.fyp, 225);
+  const auto report = halvex::recalculate(s);
+  EXPECT_EQ(report.stoppedat, 5);
+  EXPECT_EQ(s.pc.fault.reason,
+            "the stiffener material table matst.dat could not be read: there is no yield stress");
+  EXPECT_EQ(s.pc.plate.buckrow[1].uftext, "0.54");
+  // A yield stress from elsewhere (a batch header) is used as it stands.
+  s.pc.input.fys = 235;
+  EXPECT_TRUE(halvex::recalculate(s).complete());
 }
 
 TEST(StartUp, NewCaseDefaultsAndThePageMeasurement) {
@@ -370,6 +398,80 @@ TEST(StartUp, NewCaseDefaultsAndThePageMeasurement) {
   EXPECT_EQ(s.props.tmat, 12);
   EXPECT_EQ(s.pc.input.ufb, 0.6f);
   EXPECT_FALSE(s.pc.flags.cyerr);
+}
+
+}  // namespace
+
+namespace {
+
+// A case whose stiffener check is stopped (Tau 140: 3 (140/225)^2 = 1.16,
+// the Ctau root is negative) after a complete run of another case: the
+// recommended lt, k and m the case still holds are that case's, so the
+// disabled boxes show them as not computed.
+halvex::state stoppedafterarun(std::int16_t sniped) {
+  halvex::state s = halvextest::started();
+  s.pc.input.sniped = sniped;
+  halvex::recalculate(s);
+  EXPECT_TRUE(panelchecks::stiffcheckmade(s.pc));
+  s.pc.input.l = 6000;
+  s.pc.input.lv[1] = s.pc.input.lv[2] = 6000;
+  s.pc.input.lg = 6000;
+  s.pc.input.tau = 140;
+  halvex::recalculate(s);
+  EXPECT_TRUE(s.pc.flags.ctauerr);
+  return s;
+}
+
+std::string echoed(const halvex::inputecho& e, halvex::box b) {
+  for (const auto& [bb, text] : e.texts) {
+    if (bb == b) return text;
+  }
+  return "?";
+}
+
+TEST(InputEcho, RecommendedValuesNotComputedAreNotShown) {
+  using halvex::box;
+  {
+    const halvex::state s = stoppedafterarun(0);
+    const halvex::inputecho e = halvex::showinput(s);
+    for (box b : {box::ilt, box::istkpc, box::istmpc, box::istksc, box::istmsc}) {
+      EXPECT_EQ(echoed(e, b), "-") << halvex::boxname(b);
+    }
+    EXPECT_EQ(echoed(e, box::istks), "0.80");  // not the chosen ends: not written by the check
+    EXPECT_EQ(echoed(e, box::ia), "6000");
+    EXPECT_EQ(echoed(e, box::itau1), "140.0");
+  }
+  {
+    const halvex::state s = stoppedafterarun(1);
+    const halvex::inputecho e = halvex::showinput(s);
+    EXPECT_EQ(echoed(e, box::ilt), "-");
+    EXPECT_EQ(echoed(e, box::istks), "-");
+    EXPECT_EQ(echoed(e, box::istms), "-");
+    EXPECT_EQ(echoed(e, box::istkpc), "1.00");
+  }
+  // Values the user gives are the case's own: shown whatever the check did.
+  halvex::state s = stoppedafterarun(0);
+  s.pc.input.contno = 1;
+  s.pc.input.ltrecno = 1;
+  s.pc.input.lt = 4500;
+  halvex::recalculate(s);
+  const halvex::inputecho e = halvex::showinput(s);
+  EXPECT_EQ(echoed(e, box::ilt), "4500");
+  EXPECT_EQ(echoed(e, box::istkpc), "1.00");
+  // A fault that stops the check (no plate) does the same as a flag.
+  halvex::state f = halvextest::started();
+  f.pc.input.t = -12;
+  halvex::recalculate(f);
+  EXPECT_EQ(echoed(halvex::showinput(f), box::ilt), "-");
+  // A complete run shows the recommended values again: the span of 6000
+  // with Tau 40 recommends lt = 5183 (the unflagged case).
+  s.pc.input.contno = 0;
+  s.pc.input.ltrecno = 0;
+  s.pc.input.tau = 40;
+  halvex::recalculate(s);
+  ASSERT_TRUE(panelchecks::stiffcheckmade(s.pc));
+  EXPECT_EQ(echoed(halvex::showinput(s), box::ilt), halvex::boxtext(s, box::ilt));
+  EXPECT_NE(echoed(halvex::showinput(s), box::ilt), "-");
 }
 
 }  // namespace

@@ -442,3 +442,31 @@ TEST(Report, EachCopyStartsAfresh) {
 }
 
 }  // namespace
+
+namespace {
+
+// The report of a case whose stiffener check a flag stopped prints the
+// recommended lt, k and m it did not compute as "-", never the numbers an
+// earlier case left (lt 3000 and 1.0/1.0, 8.0/8.0 of the new case).
+TEST(Report, RecommendedValuesNotComputedPrintAsNotComputed) {
+  halvex::state s = halvextest::started();
+  s.pc.input.tau = 140;  // 3 (140/225)^2 > 1: Ctau has no real root
+  halvex::recalculate(s);
+  ASSERT_TRUE(s.pc.flags.ctauerr);
+  frame::recordingsurface p = a4();
+  printreport(s, p, when);
+  ends(p, "-/-", 102, 15.5);
+  ends(p, "-/-", 102, 16.5);
+  ends(p, "-", 49, 38);
+  EXPECT_EQ(at(p, "3000", 38), nullptr);
+  EXPECT_EQ(at(p, "1.0/1.0", 15.5), nullptr);
+  // Sniped ends with recommended factors: one value each.
+  s.pc.input.sniped = 1;
+  halvex::recalculate(s);
+  frame::recordingsurface q = a4();
+  printreport(s, q, when);
+  ends(q, "-", 102, 15.5);
+  ends(q, "-", 102, 16.5);
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "frame/core/recordingsurface.h"
@@ -319,6 +320,29 @@ TEST(LoadSketch, ShearAndTheOtherInputsDoNotChangeIt) {
   frame::recordingsurface c = picture();
   halvex::drawstresses(c, -5, 2, s.pc.input);
   EXPECT_EQ(segs(a), segs(c));
+}
+
+}  // namespace
+
+namespace {
+
+// A stress near the largest double (a case file may hold one): the diagram
+// is drawn to the same scale as any other, every coordinate finite.
+TEST(LoadSketch, StressesNearTheLargestDoubleGiveFiniteCoordinates) {
+  const double big = std::numeric_limits<double>::max();
+  for (const auto& [sx1, sy1] : {std::pair{1e308, -big}, std::pair{-big, 2e307}}) {
+    const halvex::state s = loads(sx1, -100, sy1, 30, 0);
+    frame::recordingsurface pic = picture();
+    halvex::drawstresses(pic, 0, 0, s.pc.input);
+    for (const auto& op : pic.ops()) {
+      ASSERT_TRUE(std::isfinite(op.x1) && std::isfinite(op.y1) && std::isfinite(op.x2) &&
+                  std::isfinite(op.y2));
+    }
+    const auto l = sigxlines(pic);
+    // Sigx1 at full scale (x = 20 -+ 8), Sigx2 = -100 at nearly nothing
+    EXPECT_EQ(l[1].x1, sx1 > 0 ? 28 : 12);
+    EXPECT_NEAR(l[1].x2, 20, 1e-9);
+  }
 }
 
 }  // namespace

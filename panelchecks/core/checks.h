@@ -94,12 +94,48 @@ struct chainreport {
   bool complete() const { return stoppedat == 0; }
 };
 
+// Why the inputs are no case at all, or "" when they are one: a plate
+// thickness, span, girder length or stiffener spacing that is zero or
+// negative, or a negative profile dimension (a zero radius is a sharp
+// corner and stays valid). The text names the first such value
+// ("plate thickness t = -12 is not greater than 0"). Values that are
+// physically possible but out of their usual range are cases: they are
+// warned about by the boxes and computed.
+std::string nocasereason(const panelinput& in, const profiles::stiffprofile& profile);
+
+// True when the last run made the stiffener check: no flag and no fault
+// stopped it.
+bool stiffcheckmade(const panelcase& pc);
+
+// The values the stiffener check writes into the case (the recommended lt,
+// and k and m of the chosen stiffener ends, while their recommended options
+// are chosen) that the last run did not compute, because a flag or a fault
+// stopped the check: what the case holds there belongs to an earlier case.
+// The window's disabled boxes, the report and the batch output show them as
+// notcomputedtext, the case file writes 0 (no valid lt, k or m, and the
+// next run that makes the check replaces it).
+struct notcomputed {
+  bool lt = false;
+  bool continuous = false;  // stkpc, stksc, stmpc, stmsc
+  bool sniped = false;      // stks, stms
+};
+notcomputed recommendednotcomputed(const panelcase& pc);
+
+inline constexpr const char* notcomputedtext = "-";
+
+// Records that the run stopped at `step` for `reason`, in the report and
+// in panelcase::fault (the results panel's red line). For the chain itself
+// and for a caller that finds a run impossible (no material data).
+void stopchain(panelcase& pc, chainreport& report, std::int16_t step, std::string reason);
+
 // Why the stiffener check was not made when the section properties of the
 // profile could not be computed (sectionprops::valid is false).
 inline constexpr const char* noprofilepropsmessage =
     "no section properties for the stiffener profile";
 
-// Steps 1 to 5. Never raises for a numerical fault or an unknown profile
+// Steps 1 to 5, after the inputs were found to be a case (nocasereason;
+// otherwise the chain stops before step 1, reported as stopped at step 1
+// with the reason, and computes nothing). Never raises for a numerical fault or an unknown profile
 // type: it reports them (see above).
 chainreport calcchain(panelcase& pc, const profiles::stiffprofile& profile,
                       const profiles::sectionprops& props, chainmode mode = chainmode::window);

@@ -88,7 +88,8 @@ void calceffwidth(panelcase& pc, const profiles::stiffprofile& profile) {
         stopped = true;
         return;
       }
-      const double ctau = num::sqrt(1 - x);
+      // x is single precision, 1 - x is not: formed in double.
+      const double ctau = num::sqrt(1.0 - x);
 
       sep[i] = sgl(w * cx * cy * ctau);
       ses[i] = num::dbl(w * (1.1 - 0.1 * beta));

@@ -124,7 +124,8 @@ void calcplatebuckl(panelcase& pc, std::vector<std::string>& warnings) {
         r.marked = true;
       }
       if (q2 < 1) {
-        psixlat = num::div(n, sgl(num::sqrt(1 - q2)));
+        // q2 is single precision, 1 - q2 is formed in double
+        psixlat = num::div(n, sgl(num::sqrt(1.0 - q2)));
       } else {
         warnings.push_back(" Neg root for plate: " + std::to_string(i) + " , ref ch 3.3.5; Psix ");
         r.marked = true;

@@ -253,16 +253,17 @@ struct faultcase {
 };
 
 const faultcase faultcases[] = {
+    // Inputs that are no case stop the chain before its first step.
     {"zero spacings",
      [](casetest::fixture& f) {
        f.pc.input.s[1] = 0;
        f.pc.input.s[2] = 0;
      },
-     2, "division by zero in stress distribution, spacings"},
+     1, "stiffener spacing s1 = 0 is not greater than 0"},
     {"unknown profile type", [](casetest::fixture& f) { f.profile.proftype = 12; }, 2,
      "unknown profile type 12"},
-    {"zero plate thickness", [](casetest::fixture& f) { f.pc.input.t = 0; }, 3,
-     "division by zero in effective width, plate field 1"},
+    {"zero plate thickness", [](casetest::fixture& f) { f.pc.input.t = 0; }, 1,
+     "plate thickness t = 0 is not greater than 0"},
     {"zero Young's modulus", [](casetest::fixture& f) { f.pc.input.e = 0; }, 3,
      "division by zero in effective width, plate field 1"},
     {"zero torsional length",
@@ -351,5 +352,78 @@ TEST_P(Faults, ReportedNoStaleResultShownCaseKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, Faults, ::testing::ValuesIn(faultcases), casetest::byname());
+
+}  // namespace
+
+namespace {
+
+// A plate thickness, span, girder length or spacing that is zero or
+// negative, or a negative profile dimension, is no case: t = -12 would
+// otherwise give exactly the results of +12 (t enters squared). The chain
+// computes nothing and the red line names the value.
+struct nocasecase {
+  const char* name;
+  void (*edit)(casetest::fixture&);
+  const char* reason;
+};
+
+const nocasecase nocasecases[] = {
+    {"negative plate thickness", [](casetest::fixture& f) { f.pc.input.t = -12; },
+     "plate thickness t = -12 is not greater than 0"},
+    {"negative span", [](casetest::fixture& f) { f.pc.input.l = -3000; },
+     "stiffener span l = -3000 is not greater than 0"},
+    {"zero girder length", [](casetest::fixture& f) { f.pc.input.lg = 0; },
+     "length of girder S = 0 is not greater than 0"},
+    {"negative spacing 2", [](casetest::fixture& f) { f.pc.input.s[2] = -600; },
+     "stiffener spacing s2 = -600 is not greater than 0"},
+    {"negative web", [](casetest::fixture& f) { f.profile.tw = -9; },
+     "web thickness tw = -9 is negative"},
+    {"negative flange width", [](casetest::fixture& f) { f.profile.b = -90.5; },
+     "profile width B = -90.5 is negative"},
+    {"negative radius", [](casetest::fixture& f) { f.profile.r = -1; },
+     "radius r = -1 is negative"},
+};
+
+class NoCase : public ::testing::TestWithParam<nocasecase> {};
+
+TEST_P(NoCase, NothingIsComputedAndTheRedLineNamesTheValue) {
+  const nocasecase& c = GetParam();
+  for (chainmode mode : {chainmode::window, chainmode::batch}) {
+    casetest::fixture f = casetest::newcase();
+    f.run();
+    const std::string pl1 = f.pc.plate.buckrow[1].uftext;
+    c.edit(f);
+    f.pc.input.lv[1] = 100;  // the distance limits would correct it
+    const auto report = f.run(mode);
+    EXPECT_EQ(report.stoppedat, 1);
+    EXPECT_EQ(report.fault, c.reason);
+    EXPECT_EQ(f.pc.fault.step, 1);
+    EXPECT_EQ(f.pc.fault.reason, c.reason);
+    EXPECT_TRUE(report.warnings.empty());
+    EXPECT_EQ(f.pc.input.lv[1], 100);  // nothing ran, not even the limits
+    frame::recordingsurface screen;
+    double y = 0.3;
+    panelchecks::showresults(screen, y, 1, 0, f.pc);
+    const auto* red = screen.findtext(std::string(" Calculation not made - ") + c.reason + " ");
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(red->colour, 4);
+    EXPECT_EQ(screen.findtext("STIFFENER CONTROL:"), nullptr);
+    for (const auto& op : screen.texts()) EXPECT_NE(op.text, pl1) << "no plate verdict shown";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, NoCase, ::testing::ValuesIn(nocasecases), casetest::byname());
+
+// Zero radii are sharp corners, and a usage factor above 1 is a possible
+// (if unusual) choice: both are computed.
+TEST(Chain, ZeroRadiiAndUnusualValuesAreCases) {
+  casetest::fixture f = casetest::newcase();
+  f.profile.r = 0;
+  f.profile.ri = 0;
+  f.profile.c = 0;
+  f.pc.input.ufb = 1.5f;
+  EXPECT_TRUE(f.run().complete());
+  EXPECT_EQ(f.pc.fault.step, 0);
+}
 
 }  // namespace

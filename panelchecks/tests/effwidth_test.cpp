@@ -2,6 +2,8 @@
 // that stop the stiffener check.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "cases.h"
 #include "frame/core/numerics.h"
 
@@ -225,6 +227,30 @@ TEST(EffectiveWidth, InputsOutsideTheFormulasAreFaults) {
     }
     EXPECT_EQ(f.pc.plind.se, 1);
     EXPECT_EQ(f.pc.stind.se, 2);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Ctau = sqrt(1 - x) with x = 3 (tau/fyp)^2 held in single precision; the
+// difference 1 - x is a double. With t = 40 (beta = 15 sqrt(235/210000) =
+// 0.50 < 1: Cx = 1) and no transverse stress (Cy = 0.5 sqrt(4) = 1) the
+// width of each field is sgl(600 Ctau), and plind.se their mean.
+TEST(EffectiveWidth, OneMinusTheSingleShearRatioIsFormedInDouble) {
+  for (double tau : {3.0, 3.75, 13.5, 40.0, 123.5}) {
+    SCOPED_TRACE(tau);
+    casetest::caseedit c;
+    c.t = 40;
+    c.sigy1 = 0;
+    c.sigy3 = 0;
+    c.tau = tau;
+    casetest::fixture f = casetest::distributed(c);
+    calceffwidth(f.pc, f.profile);
+    const float x = static_cast<float>(3 * (tau / 235.0) * (tau / 235.0));
+    const float se = static_cast<float>(600 * std::sqrt(1.0 - static_cast<double>(x)));
+    EXPECT_EQ(f.pc.plind.se, se);
   }
 }
 

@@ -331,3 +331,42 @@ TEST(PlateBuckling, FaultsStopTheStepAndKeepItsRecords) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lateral check of a field loaded by shear alone (Sigx = Sigy = 0,
+// fyp 235, t 20, w 600, lv 3000, p 0.05), worked in the precisions of the
+// rule: tau as a single, Sigjmid = sqrt(3) tau and q2 = 3 (tau/fyp)^2 held
+// in single precision, 1 - q2 formed in double, Psix's root and pd single:
+//   n = 1 - (Sigjmid/fyp)^2, Psiy = n / sqrt(1 - q1), Psix = n / sqrt(1 - q2)
+//   pd = 4 fyp (t/w)^2 (Psiy + (w/lv)^2 Psix), UF = p / pd.
+TEST(PlateBuckling, OneMinusTheSingleQ2IsFormedInDouble) {
+  for (double tau : {27.5, 40.0, 123.5}) {
+    SCOPED_TRACE(tau);
+    platecase c;
+    c.sigx1 = 0;
+    c.sigx2 = 0;
+    c.sigy1 = 0;
+    c.sigy3 = 0;
+    c.tau = tau;
+    c.p = 0.05f;
+    const auto f = run(c);
+    const double fyp = 235;
+    const float tauabs = static_cast<float>(tau);
+    const float sigjmid = static_cast<float>(std::sqrt(3.0 * tauabs * tauabs));
+    const double n = 1 - (sigjmid / fyp) * (sigjmid / fyp);
+    const double q1 = 3 * (tauabs / fyp) * (tauabs / fyp);
+    const float q2 = static_cast<float>(3 * (tauabs / fyp) * (tauabs / fyp));
+    const double psiy = n / std::sqrt(1 - q1);
+    const double psix = n / static_cast<float>(std::sqrt(1.0 - static_cast<double>(q2)));
+    const double tw2 = (20.0 / 600) * (20.0 / 600);
+    const float pd = static_cast<float>(static_cast<float>(4 * fyp) * tw2 * (psiy + 0.04 * psix));
+    const float uf = static_cast<float>(static_cast<double>(0.05f) / pd);
+    for (int i = 1; i <= 2; ++i) {
+      EXPECT_EQ(f.pc.plate.pd[i], pd);
+      EXPECT_EQ(f.pc.plate.uflat[i], uf);
+    }
+  }
+}
+
+}  // namespace

@@ -63,10 +63,15 @@ namespace {
 
 // L, T and HP (the bulb as its equivalent angle): web from the plate up to
 // hw, flange centred at H - tf/2, flange centroid ef off the web centre line.
-void angleortee(const stiffprofile& p, double hw, double ef, sectionprops& s) {
+// For the HP bulb the area is the table's (or the case's), from which tf
+// was derived: Aw + Af gives it back only up to the rounding of Af to
+// single precision, and taking that sum would move the area a little on
+// every recomputation (and every case file opened and saved again).
+void angleortee(const stiffprofile& p, double hw, double ef, sectionprops& s,
+                bool givenarea = false) {
   s.aw = num::dbl(p.tw * hw);
   s.af = sgl(p.tf * p.b);
-  s.a = num::dbl(s.aw + s.af);
+  if (!givenarea) s.a = num::dbl(s.aw + s.af);
   s.g = steelmass(s.a);
   s.ez = over(p.b * p.tf * (p.h - p.tf / 2) + p.tw * hw * hw / 2, s.a, "area A");
   s.ey = over(p.b * p.tf * ef, s.a, "area A");
@@ -250,7 +255,7 @@ std::string computeprofile(profilevariant variant, int type, stiffprofile& profi
     case proftypes::rhs: hollow(variant, p, s); break;
     case proftypes::u: channel(variant, p, s); break;
     case proftypes::ibuiltup: ibeam(p, hw, s); break;
-    default: angleortee(p, hw, ef, s); break;
+    default: angleortee(p, hw, ef, s, type == proftypes::hp); break;
   }
 
   s.valid = true;

@@ -245,8 +245,6 @@ TEST(BatchWindow, BadFilesLeaveTheWindowTheCaseAndTheOutputAsTheyWere) {
   }
   const std::string missing = dir.filePath("missing.hvi").toStdString();
   const std::pair<std::string, std::string> bad[] = {
-      {fixture("bad_type.hvi"), ", record 2 (I-beam): profile type 9 is not one of 0 to 8"},
-      {fixture("bad_row.hvi"), ", record 2 (L-row): row 11 is not in the L table (rows 0 to 10)"},
       {fixture("not_number.hvi"), ", record 2 (Text), line 3, column 65: not a number: \"abc\""},
       {fixture("ends_inside.hvi"),
        ", record 2 (Short): the file ends inside the record, after value 18 of 25"},

@@ -237,7 +237,8 @@ TEST(MainWindow, NumericalFaultShowsTheNotMadeLineAndKeepsTheCase) {
   EXPECT_EQ(t.box(box::it)->text(), "0.0");
   ASSERT_EQ(warned.count(), 1);
   EXPECT_EQ(warned.last(), " 0.1 <= t ");
-  EXPECT_EQ(st.pc.fault.step, 3);
+  EXPECT_EQ(st.pc.fault.step, 1);  // no plate: no check at all
+  EXPECT_EQ(st.pc.fault.reason, "plate thickness t = 0 is not greater than 0");
   EXPECT_TRUE(t->isVisible());
   // the picture shows the red line that says the calculation was not made
   frame::recordingsurface s(14601, 3370);
@@ -294,6 +295,40 @@ TEST(MainWindow, Screenshot) {
   t->Command2->click();
   korveltest::settle();
   t->grab().save(QDir(qEnvironmentVariable("KORVEL_SHOTS")).filePath("halvex-picsnco.png"));
+}
+
+}  // namespace
+
+namespace {
+
+// A flag that stops the stiffener check (Tau 140: no real Ctau) leaves the
+// recommended lt, k and m of the last complete run in the case: the
+// disabled boxes say they were not computed. Taking lt over as the user's
+// shows the value the case holds, which is now an input.
+TEST(MainWindow, RecommendedValuesNotComputedShowAsNotComputed) {
+  korveltest::warnings warned;
+  halvextest::window t;
+  halvextest::type(t.box(box::itau1), "140");
+  t.box(box::ip1)->setFocus(Qt::TabFocusReason);  // leave the box
+  korveltest::settle();
+  const auto& st = t->records();
+  ASSERT_TRUE(st.pc.flags.ctauerr);
+  for (box b : {box::ilt, box::istkpc, box::istmpc, box::istksc, box::istmsc}) {
+    EXPECT_EQ(t.box(b)->text(), "-") << halvex::boxname(b);
+    EXPECT_FALSE(t.box(b)->isEnabled());
+  }
+  t->ltrec_no->click();
+  korveltest::settle();
+  EXPECT_TRUE(t.box(box::ilt)->isEnabled());
+  EXPECT_EQ(t.box(box::ilt)->text().toStdString(), halvex::boxtext(st, box::ilt));
+  EXPECT_NE(t.box(box::ilt)->text(), "-");
+  // A sound shear stress brings the recommended values back.
+  t->ltrec_yes->click();
+  halvextest::type(t.box(box::itau1), "40");
+  t.box(box::ip1)->setFocus(Qt::TabFocusReason);
+  korveltest::settle();
+  EXPECT_EQ(t.box(box::ilt)->text(), "3000");
+  EXPECT_EQ(t.box(box::istkpc)->text(), "1.00");
 }
 
 }  // namespace
