@@ -13,6 +13,7 @@
 #include "frame/ui/paintersurface.h"
 #include "frame/ui/picturebox.h"
 #include "frame/ui/twips.h"
+#include "frame/ui/warning.h"
 
 namespace frame::ui {
 
@@ -276,6 +277,10 @@ void platewindow::showlimitstate(bool uls) {
     opf->setChecked(true);
   }
 }
+
+void platewindow::warnuser(const std::string& message) { warn(this, message); }
+
+void platewindow::redrawsketch() { pic22->redraw(); }
 
 void platewindow::recalc() {
   if (b_.recalculate) b_.recalculate();

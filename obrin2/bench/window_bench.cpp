@@ -1,67 +1,7 @@
 // The main window on the offscreen platform: the start to the first results
-// shown, and one edit road (a value typed, the box left, the case checked
-// and the output table rewritten).
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QCoreApplication>
-#include <QGroupBox>
-#include <memory>
-
-#include "frame/core/recentfiles.h"
-#include "frame/ui/application.h"
-#include "frame/ui/inputbox.h"
+// shown, and one edit road (Sigx typed, the box left, the case checked and
+// the output table rewritten).
+#include "frame/bench/windowbench.h"
 #include "obrin2/ui/obrin2.h"
 
-namespace {
-
-void processuntil(const std::function<bool()>& done) {
-  for (int i = 0; i < 1000 && !done(); ++i) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QCoreApplication::sendPostedEvents();
-  }
-}
-
-std::unique_ptr<obrin2::ui::obrin2> shownwindow() {
-  auto w = std::make_unique<obrin2::ui::obrin2>(std::make_unique<frame::memorysettings>());
-  w->show();
-  processuntil([&w] { return w->activationsteps().count() > 0; });
-  return w;
-}
-
-void StartToFirstResults(benchmark::State& state) {
-  for (auto _ : state) {
-    auto w = shownwindow();
-    benchmark::DoNotOptimize(w->records().res.ufbucksls);
-    state.PauseTiming();
-    w.reset();
-    QCoreApplication::processEvents();
-    state.ResumeTiming();
-  }
-}
-BENCHMARK(StartToFirstResults)->Unit(benchmark::kMillisecond);
-
-void EditRoad(benchmark::State& state) {
-  auto w = shownwindow();
-  frame::ui::inputbox* box = w->input("isigx1");
-  int i = 0;
-  for (auto _ : state) {
-    box->setText(++i % 2 == 0 ? "-100" : "-120");
-    box->runleave();  // stores, checks the case, rewrites the output table
-    w->fr3->repaint();
-    benchmark::DoNotOptimize(w->records().res.ufbucksls);
-  }
-}
-BENCHMARK(EditRoad)->Unit(benchmark::kMicrosecond);
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  frame::ui::setupapplication(frame::calculator::obrin2);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+KORVEL_WINDOW_BENCHMARKS(obrin2::ui::obrin2, frame::calculator::obrin2, "isigx1", "-100", "-120")

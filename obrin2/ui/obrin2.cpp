@@ -71,61 +71,19 @@ obrin2::obrin2(std::unique_ptr<frame::settingsstore> recentstore) : platewindow(
   d.filefilter = "*.ob2";
   d.defaultextension = caseextension;
   d.aboutcaption = "&About OBRIN2";
-  describeplate(d);
-  d.newcase = [this] {
-    setdefaults(st_, [](frame::printlayout& pl) { frame::ui::measuredefaultprinter(pl); });
-  };
-  d.loadtables = [this] {
-    const std::string message = readtable(st_);
-    if (!message.empty()) frame::ui::warn(this, message);
-    fillmatcombo();
-    showinput();
-    calcplate();
-  };
-  d.readcase = [this](const std::string& path) { readinput(st_, path); };
-  d.writecase = [this](const std::string& path) { writeinput(st_, path); };
-  // The sketch shows no input: nothing to redraw after a read.
-  d.afteropen = [this](int) {
-    calcplate();
-    showinput();
-    fillmatcombo();
-  };
-  d.recalculate = [this] { calcplate(); };
-  d.printreport = [this](frame::surface& page) {
-    frame::reportstamp when;
-    clock(when.date, when.hour, when.minute);
-    printreport(st_, page, when);
-  };
-  describe(std::move(d), st_.app);
-  addfilemenu();
-  addprintcommand();
-  addlaunchercommand();
-  addhelpmenu();
-
-  platebinding b;
-  b.app = &st_.app;
-  b.matpl = &st_.matpl;
-  b.platemat = &st_.in.platemat;
-  b.fyp = &st_.in.fyp;
-  b.t = &st_.in.t;
-  b.uls = &st_.in.uls;
-  b.recalculate = [this] { calcplate(); };
-  b.drawsketch = [](frame::surface& s) { drawplate(s, screenx0, screeny0); };
-  buildplate(design(), std::move(b));
-  buildstress();
-  buildoutput();
-  finishplate();
-  connectboxes(boxes(), [this](const std::string& name, frame::road r) { boxroad(name, r); });
-  chaintaborder({"iproj", "iident", "iufb", "opf", "opg", "cbofyk", "ifyk", "ie", "ia", "ib", "it", "isigx1"});
-  startup();
+  // The sketch shows no input; every case draws the same.
+  buildplatecalculator(
+      std::move(d), st_, design(), [](frame::surface& s) { drawplate(s, screenx0, screeny0); },
+      [this] {
+        addtext(fr21, {"Label9", "Sigx =", {225, 375, 735, 255}});
+        addnumberbox(fr21, "isigx1", {1050, 375, 855, 285});
+        buildoutput();
+      },
+      boxes(), [this](const std::string& name, frame::road r) { boxroad(name, r); },
+      {"iproj", "iident", "iufb", "opf", "opg", "cbofyk", "ifyk", "ie", "ia", "ib", "it", "isigx1"});
 }
 
 obrin2::~obrin2() = default;
-
-void obrin2::buildstress() {
-  addtext(fr21, {"Label9", "Sigx =", {225, 375, 735, 255}});
-  addnumberbox(fr21, "isigx1", {1050, 375, 855, 285});
-}
 
 void obrin2::buildoutput() {
   // A rule 2 pixels wide under the headings, the column rules and the rule

@@ -34,9 +34,9 @@ class obrin2 : public frame::ui::platewindow {
   const state& records() const { return st_; }
 
   // Checks the case and rewrites the output table.
-  void calcplate();
+  void calcplate() override;
   // The case into the boxes and options.
-  void showinput();
+  void showinput() override;
 
   // The output table's labels.
   QLabel* obu = nullptr;
@@ -47,7 +47,6 @@ class obrin2 : public frame::ui::platewindow {
   QLabel* oufpm = nullptr;
 
  private:
-  void buildstress();
   void buildoutput();
   void boxroad(const std::string& name, frame::road r);
 
