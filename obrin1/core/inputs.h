@@ -26,7 +26,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/core/boxtable.h"
+#include "frame/core/plateboxes.h"
 #include "obrin1/core/plate.h"
 
 namespace obrin1 {
@@ -42,12 +42,7 @@ const std::vector<boxdef>& boxes();
 // The Enter chain passes the material list between iufb and ie.
 inline constexpr const char* materiallist = "cbofyk";
 
-struct boxoutcome {
-  frame::boxresult<redraw> result;
-  // The yield-stress box shows fyp again, as plain digits (fyptext).
-  bool showfyp = false;
-  std::string fyptext;
-};
+using boxoutcome = frame::plateboxoutcome<redraw>;
 
 // One road of the box `name` with its current text. For a whole number
 // that does not fit, result.text is the stored value shown again. A name

@@ -10,19 +10,17 @@
 //   ib     s     16-bit "#00"     s >= 50                -> it
 //   it     t     single "#0.0"    t >= 0.1               -> isigx1
 //   isigx1 sigx  single "##0.0"   Sigx <= 0              -> iproj
+// The boxes but Sigx are the plate calculators' own (frame/core/plateboxes.h).
 // A value out of range is stored and used after its warning. Leaving a
 // number box recalculates, also after a warning; the text boxes never do.
-// The thickness box looks the yield stress up again for the new thickness
-// (on Enter only when the value passed, on leaving always) and the yield
-// stress box then shows it as plain digits. No box redraws the sketch,
-// which shows no input.
+// No box redraws the sketch, which shows no input.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "frame/core/boxtable.h"
+#include "frame/core/plateboxes.h"
 #include "obrin2/core/state.h"
 
 namespace obrin2 {
@@ -35,12 +33,7 @@ const std::vector<boxdef>& boxes();
 // The Enter chain passes the material list between iufb and ie.
 inline constexpr const char* materiallist = "cbofyk";
 
-struct boxoutcome {
-  frame::boxresult<> result;
-  // The yield stress box shows fyp again, as plain digits (fyptext).
-  bool showfyp = false;
-  std::string fyptext;
-};
+using boxoutcome = frame::plateboxoutcome<>;
 
 // One road of the box `name` with its current text. A name that is no box
 // changes nothing.

@@ -132,9 +132,6 @@ void obrin2::showinput() {
 void obrin2::boxroad(const std::string& name, frame::road r) {
   frame::ui::inputbox* w = input(name);
   const boxoutcome o = takebox(st_, name, w->value(), r);
-  // A whole number that does not fit stored nothing: the box shows the
-  // stored value again.
-  if (o.result.overflow) w->setvalue(frame::boxtext(st_, *frame::findbox(boxes(), name)));
   showboxresult<int>(name, o.result, r, o.showfyp, o.fyptext);
 }
 
