@@ -4,6 +4,13 @@
 
 namespace frame {
 
+std::string lowercasename(std::string s) {
+  for (char& c : s) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return s;
+}
+
 namespace {
 // The date label's two forms: measured with three blanks, printed with two
 // on the grid-column style.

@@ -26,6 +26,10 @@ struct reportstamp {
   int minute = 0;
 };
 
+// The case file's name as every report prints it: in lower case (ASCII
+// letters only; "New File" prints "new file").
+std::string lowercasename(std::string s);
+
 // "9:5" for five past nine.
 std::string stamptime(const reportstamp& when);
 

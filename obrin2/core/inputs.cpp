@@ -1,23 +1,16 @@
 #include "obrin2/core/inputs.h"
 
-#include "frame/core/plateboxes.h"
-
 namespace obrin2 {
 
 namespace {
 
-bool compression(const state&, double v) { return v <= 0; }
-
 const std::vector<boxdef>& table() {
   static const std::vector<boxdef> t = [] {
-    frame::plateboxoptions o;
+    frame::plateboxoptions<state> o;
     o.ufbleave = " 0.5 < UFb < 2.5 ";
-    o.list = materiallist;
-    o.afterthickness = "isigx1";
-    o.modulusasshown = true;
-    std::vector<boxdef> v = frame::plateboxes<state>(o);
+    std::vector<boxdef> v = frame::plateboxes<state, int>(o);
     boxdef sig{"isigx1", +[](state& s) -> float& { return s.in.sigx; }, "##0.0",
-               {{compression, " Sigx < 0  (compression stress) "}}};
+               {{+[](const state&, double x) { return x <= 0; }, " Sigx < 0  (compression stress) "}}};
     sig.next = "iproj";
     v.push_back(sig);
     return v;
