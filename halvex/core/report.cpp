@@ -49,16 +49,6 @@ void stressrow(frame::surface& p, double m, double y, const char* symbol, const 
   printvalue(p, m + 65, y, value, unit, 1);
 }
 
-std::string materialname(const frame::mattable& t, int row) {
-  return row >= 0 && row <= t.last ? t.names[static_cast<std::size_t>(row)] : std::string();
-}
-
-std::string lowercase(std::string s) {
-  for (char& c : s) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return s;
-}
 
 }  // namespace
 
@@ -76,25 +66,15 @@ void printreport(state& s, frame::surface& p, const reportstamp& when) {
   p.setfontsize(pl.fontsize);
 
   // 3. The job data.
-  const double xv = m + p.textwidth("Identification:") + 2;
-  const frame::stampcolumns xd =
-      frame::measurestamp(p, right, when, frame::stampstyle::gridcolumn);
-  printat(p, m, 8.5, "Project: ");
-  printat(p, xv, 8.5, in.proj);
-  frame::printdate(p, xd, 8.5, when);
-  printat(p, m, 9.5, "Identification:");
-  printat(p, xv, 9.5, in.ident);
-  frame::printtime(p, xd, 9.5, when);
-  printat(p, m, 10.5, "Filename:");
-  printat(p, xv, 10.5, lowercase(s.app.curfile));
-  frame::printrule(p, pl, 12);
+  const frame::stampcolumns xd = frame::measurestamp(p, right, when, frame::stampstyle::gridcolumn);
+  frame::printjobdata(p, pl, xd, when, in.proj, in.ident, s.app.curfile);
 
   // 4. Material (left) and the general settings (right).
   printheading(p, m, 12.5, "Material:");
   pl.curline = 12.5;
   printat(p, m, 13.5, "Plate/Stiffener:");
   printending(p, m + 38, 13.5,
-             materialname(s.matpl, in.platemat) + "/" + materialname(s.matst, in.stiffmat));
+             frame::rowname(s.matpl, in.platemat) + "/" + frame::rowname(s.matst, in.stiffmat));
   leftrow(p, m, 14.5, "Yield stress", "fyp/fys", fmt(in.fyp, "###") + "/" + fmt(in.fys, "###"),
           "MPa");
   leftrow(p, m, 15.5, "Youngs modulus", "E", fmt(in.e, "0.00E+0"), "MPa");

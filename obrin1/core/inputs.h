@@ -1,11 +1,12 @@
 // The input boxes of the main window as one table on the frame's box
-// table: what each box stores (its field's precision), shows (its
+// table, the boxes the plate calculators share (frame/core/plateboxes.h)
+// and the stresses: what each box stores (its field's precision), shows (its
 // pattern), checks (one message for Enter and leaving) and where Enter
 // moves next:
 //   iproj  iident  text                                 -> iident, iufb
 //   iufb   ufb   single "#0.00"   0.5 <= UFb <= 2.5     -> cbofyk
 //   ifyk   fyp   16-bit "#00"     50 <= fyp <= 2000     -> ie
-//   ie     e     32-bit "0.00E+0" E >= 1000             -> ia
+//   ie     e     32-bit "0.00E+0" E >= 1000 (as shown)   -> ia
 //   ia     l     16-bit "#00"     l >= 50, then l >= s  -> ib
 //   ib     s     16-bit "#00"     s >= 50               -> it
 //   it     t     single "#0.0"    t >= 0.1              -> isigx1
@@ -27,6 +28,7 @@
 #include <vector>
 
 #include "frame/core/boxtable.h"
+#include "frame/core/plateboxes.h"
 #include "obrin1/core/plate.h"
 
 namespace obrin1 {
@@ -39,15 +41,7 @@ using boxdef = frame::boxdef<state, redraw>;
 // Every box, in the order of the Enter chain from iproj.
 const std::vector<boxdef>& boxes();
 
-// The Enter chain passes the material list between iufb and ie.
-inline constexpr const char* materiallist = "cbofyk";
-
-struct boxoutcome {
-  frame::boxresult<redraw> result;
-  // The yield-stress box shows fyp again, as plain digits (fyptext).
-  bool showfyp = false;
-  std::string fyptext;
-};
+using boxoutcome = frame::plateboxoutcome<redraw>;
 
 // One road of the box `name` with its current text. For a whole number
 // that does not fit, result.text is the stored value shown again. A name

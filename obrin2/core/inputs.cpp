@@ -4,65 +4,13 @@ namespace obrin2 {
 
 namespace {
 
-bool ufbinrange(const state&, double v) {
-  return static_cast<float>(v) >= 0.5f && static_cast<float>(v) <= 2.5f;
-}
-bool fypinrange(const state&, double v) { return v >= 50 && v <= 2000; }
-bool modulusinrange(const state&, double v) { return v >= 1000; }
-bool atleast50(const state&, double v) { return v >= 50; }
-bool thickenough(const state&, double v) { return static_cast<float>(v) >= 0.1f; }
-bool compression(const state&, double v) { return v <= 0; }
-
-// The yield stress follows the thickness: on Enter after a good value, on
-// leaving whatever the value.
-void thicknesschecked(state& s, frame::road r, bool passed) {
-  if (r == frame::road::leave || passed) frame::getfyk(s.matpl, s.in.platemat, s.in.t, s.in.fyp);
-}
-
 const std::vector<boxdef>& table() {
   static const std::vector<boxdef> t = [] {
-    std::vector<boxdef> v;
-    boxdef proj{"iproj", +[](state& s) -> std::string& { return s.in.proj; }};
-    proj.next = "iident";
-    proj.recalc = false;
-    v.push_back(proj);
-
-    boxdef ident{"iident", +[](state& s) -> std::string& { return s.in.ident; }};
-    ident.next = "iufb";
-    ident.recalc = false;
-    v.push_back(ident);
-
-    boxdef ufb{"iufb", +[](state& s) -> float& { return s.in.ufb; }, "#0.00",
-               {{ufbinrange, " 0.5 < ufb < 2.5 ", " 0.5 < UFb < 2.5 "}}};
-    ufb.next = materiallist;
-    v.push_back(ufb);
-
-    boxdef fyk{"ifyk", +[](state& s) -> std::int16_t& { return s.in.fyp; }, "#00",
-               {{fypinrange, " 50 <= fyk <= 2000 "}}};
-    fyk.next = "ie";
-    v.push_back(fyk);
-
-    boxdef e{"ie", +[](state& s) -> std::int32_t& { return s.in.e; }, "0.00E+0",
-             {{modulusinrange, " 1000 <= E-modulus "}}};
-    e.next = "ia";
-    e.checkshown = true;
-    v.push_back(e);
-
-    boxdef l{"ia", +[](state& s) -> std::int16_t& { return s.in.l; }, "#00", {{atleast50, " 50 <= l "}}};
-    l.next = "ib";
-    v.push_back(l);
-
-    boxdef w{"ib", +[](state& s) -> std::int16_t& { return s.in.s; }, "#00", {{atleast50, " 50 <= s "}}};
-    w.next = "it";
-    v.push_back(w);
-
-    boxdef t{"it", +[](state& s) -> float& { return s.in.t; }, "#0.0", {{thickenough, " 0.1 <= t "}}};
-    t.next = "isigx1";
-    t.checked = thicknesschecked;
-    v.push_back(t);
-
+    frame::plateboxoptions<state> o;
+    o.ufbleave = " 0.5 < UFb < 2.5 ";
+    std::vector<boxdef> v = frame::plateboxes<state, int>(o);
     boxdef sig{"isigx1", +[](state& s) -> float& { return s.in.sigx; }, "##0.0",
-               {{compression, " Sigx < 0  (compression stress) "}}};
+               {{+[](const state&, double x) { return x <= 0; }, " Sigx < 0  (compression stress) "}}};
     sig.next = "iproj";
     v.push_back(sig);
     return v;
@@ -75,16 +23,7 @@ const std::vector<boxdef>& table() {
 const std::vector<boxdef>& boxes() { return table(); }
 
 boxoutcome takebox(state& s, std::string_view name, const std::string& text, frame::road r) {
-  boxoutcome out;
-  const boxdef* d = frame::findbox(table(), name);
-  if (d == nullptr) return out;
-  out.result = frame::takebox(s, s.app, *d, text, r);
-  const frame::boxresult<>& res = out.result;
-  if (name == "it" && res.rewrite && (r == frame::road::leave || res.warning.empty())) {
-    out.showfyp = true;
-    out.fyptext = std::to_string(s.in.fyp);
-  }
-  return out;
+  return frame::takeplatebox(s, table(), name, text, r);
 }
 
 }  // namespace obrin2

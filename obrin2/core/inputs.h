@@ -1,5 +1,6 @@
 // The input boxes of the main window as one table on the frame's box
-// table: what each box stores (its field's precision), shows (its
+// table, the boxes the plate calculators share (frame/core/plateboxes.h)
+// and the stress: what each box stores (its field's precision), shows (its
 // pattern), checks (with its Enter and leaving messages) and where Enter
 // moves next:
 //   iproj  iident  text                                  -> iident, iufb
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "frame/core/boxtable.h"
+#include "frame/core/plateboxes.h"
 #include "obrin2/core/state.h"
 
 namespace obrin2 {
@@ -33,17 +35,13 @@ using boxdef = frame::boxdef<state>;
 const std::vector<boxdef>& boxes();
 
 // The Enter chain passes the material list between iufb and ie.
-inline constexpr const char* materiallist = "cbofyk";
+inline constexpr const char* materiallist = frame::platematerialbox;
 
-struct boxoutcome {
-  frame::boxresult<> result;
-  // The yield stress box shows fyp again, as plain digits (fyptext).
-  bool showfyp = false;
-  std::string fyptext;
-};
+using boxoutcome = frame::plateboxoutcome<int>;
 
-// One road of the box `name` with its current text. A name that is no box
-// changes nothing.
+// One road of the box `name` with its current text. A whole number that
+// does not fit its field stores nothing and the box shows the stored value
+// again. A name that is no box changes nothing.
 boxoutcome takebox(state& s, std::string_view name, const std::string& text, frame::road r);
 
 }  // namespace obrin2

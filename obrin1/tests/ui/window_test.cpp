@@ -250,6 +250,7 @@ TEST(MainWindow, ACalculationThatStopsShowsNoResults) {
   for (const auto& [name, text] : newcaselabels) EXPECT_EQ(t.label(name), text) << name;
   EXPECT_EQ(t.back("oplbuuf"), red);
   EXPECT_EQ(t.back("oplstuf"), white);
+  EXPECT_EQ(t.back("oplstvm"), t->palette().color(QPalette::Base));  // no longer marked
   EXPECT_FALSE(t->owhy->isVisible());
 }
 
