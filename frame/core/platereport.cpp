@@ -5,13 +5,6 @@
 
 namespace frame {
 
-std::string lowercasename(std::string s) {
-  for (char& c : s) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return s;
-}
-
 void platereportpage::setup() {
   reportpagesetup(pl_, p_, reportgrid::measured);
   h_ = p_.textheight("P");

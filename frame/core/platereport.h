@@ -70,8 +70,6 @@ inline constexpr const char* notcalculatedtext = "not calculated";
 // ---------------------------------------------------------------------------
 // The report page
 
-std::string lowercasename(std::string s);
-
 class platereportpage {
  public:
   platereportpage(surface& page, printlayout& pl) : p_(page), pl_(pl) {}

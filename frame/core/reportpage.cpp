@@ -11,6 +11,13 @@ constexpr const char* datemeasured = "Date:   ";
 constexpr const char* dategrid = "Date:  ";
 }  // namespace
 
+std::string lowercasename(std::string s) {
+  for (char& c : s) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return s;
+}
+
 std::string stamptime(const reportstamp& when) {
   return std::to_string(when.hour) + ":" + std::to_string(when.minute);
 }

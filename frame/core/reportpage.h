@@ -26,6 +26,9 @@ struct reportstamp {
   int minute = 0;
 };
 
+// A file name as the reports print it: in lower case ("new file").
+std::string lowercasename(std::string s);
+
 // "9:5" for five past nine.
 std::string stamptime(const reportstamp& when);
 

@@ -53,13 +53,6 @@ std::string materialname(const frame::mattable& t, int row) {
   return row >= 0 && row <= t.last ? t.names[static_cast<std::size_t>(row)] : std::string();
 }
 
-std::string lowercase(std::string s) {
-  for (char& c : s) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return s;
-}
-
 }  // namespace
 
 void printreport(state& s, frame::surface& p, const reportstamp& when) {
@@ -86,7 +79,7 @@ void printreport(state& s, frame::surface& p, const reportstamp& when) {
   printat(p, xv, 9.5, in.ident);
   frame::printtime(p, xd, 9.5, when);
   printat(p, m, 10.5, "Filename:");
-  printat(p, xv, 10.5, lowercase(s.app.curfile));
+  printat(p, xv, 10.5, frame::lowercasename(s.app.curfile));
   frame::printrule(p, pl, 12);
 
   // 4. Material (left) and the general settings (right).

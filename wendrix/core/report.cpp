@@ -56,13 +56,6 @@ std::string materialname(const frame::mattable& t, int row) {
   return row >= 0 && row <= t.last ? t.names[static_cast<std::size_t>(row)] : std::string();
 }
 
-std::string lowercase(std::string s) {
-  for (char& c : s) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return s;
-}
-
 // Line n of the 68-line text grid in the 500-unit sketch scale with y up.
 double sketchy(double line) { return (68 - line) / 68 * 500; }
 
@@ -94,7 +87,7 @@ void printreport(state& s, frame::surface& p, const reportstamp& when) {
   printat(p, xv, 9.5, in.ident);
   frame::printtime(p, stamp, 9.5, when);
   printat(p, lm, 10.5, "Filename:");
-  printat(p, xv, 10.5, lowercase(s.app.curfile));
+  printat(p, xv, 10.5, frame::lowercasename(s.app.curfile));
   frame::printrule(p, pl, 12);
 
   // 4. Material (left) and General (right).
