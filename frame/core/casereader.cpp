@@ -2,10 +2,23 @@
 
 #include <filesystem>
 
+#include "frame/core/fileio.h"
+
 namespace frame {
 
 casefileerror::casefileerror(std::string path, std::string reason)
     : std::runtime_error(cantreadfile + path + "\n" + reason), path_(std::move(path)), reason_(std::move(reason)) {}
+
+void writecasefile(appstate& app, const std::string& path, const std::function<std::string()>& text) {
+  std::string content;
+  try {
+    content = text();
+  } catch (const std::exception& e) {
+    throw fileerror(fileerror::kind::unwritable, path, e.what());
+  }
+  writefileatomic(path, content);
+  app.curfile = path;
+}
 
 casereader::casereader(std::string content, const std::string& path, int values)
     : r_(std::move(content), std::filesystem::path(path).filename().string()), path_(path), values_(values) {}

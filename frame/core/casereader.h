@@ -5,10 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "frame/core/appstate.h"
 #include "frame/core/freelist.h"
 #include "frame/core/mattable.h"
 
@@ -30,6 +32,12 @@ class casefileerror : public std::runtime_error {
   std::string path_;
   std::string reason_;
 };
+
+// Writes a case file: its text (a value that cannot be written raises
+// fileerror unwritable), then through a temporary file and a rename, so an
+// existing file is replaced only by a complete one; then `path` is the
+// current file. On any failure the current file stays as it was.
+void writecasefile(appstate& app, const std::string& path, const std::function<std::string()>& text);
 
 class casereader {
  public:

@@ -8,6 +8,10 @@
 
 namespace frame {
 
+std::string rowname(const mattable& t, int row) {
+  return row >= 0 && row <= t.last ? t.names[static_cast<std::size_t>(row)] : std::string();
+}
+
 std::string readmattable(const std::string& path, mattable& table) {
   table = mattable{};
   std::string content;

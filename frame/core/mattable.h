@@ -36,6 +36,10 @@ std::string readmattable(const std::string& path, mattable& table);
 // the user row and for any index outside the table rows before it.
 std::optional<float> bandyield(const mattable& table, double row, double thickness);
 
+// The material name of a table row as the reports print it; "" for a row outside
+// the table.
+std::string rowname(const mattable& table, int row);
+
 // The plate material of the plate calculators: "matpl.dat" from the program
 // folder into matpl; the message of readmattable.
 std::string readmatfile(const appstate& state, mattable& matpl);

@@ -26,7 +26,8 @@ struct reportstamp {
   int minute = 0;
 };
 
-// A file name as the reports print it: in lower case ("new file").
+// The case file's name as every report prints it: in lower case (ASCII
+// letters only; "New File" prints "new file").
 std::string lowercasename(std::string s);
 
 // "9:5" for five past nine.

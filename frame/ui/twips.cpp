@@ -118,6 +118,12 @@ inputbox* addinputbox(QWidget* parent, const char* name, double left, double top
   return made(new inputbox(parent), name, left, top, width, height);
 }
 
+inputbox* addnumberbox(QWidget* parent, const char* name, double left, double top, double width) {
+  inputbox* b = addinputbox(parent, name, left, top, width, 300);
+  b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return b;
+}
+
 QRadioButton* addoption(QWidget* parent, const char* name, const QString& caption, double left,
                         double top, double width, double height) {
   return made(new QRadioButton(caption, parent), name, left, top, width, height);

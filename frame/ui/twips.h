@@ -97,6 +97,8 @@ QGroupBox* addframe(QWidget* parent, const char* name, const QString& caption, d
                     double top, double width, double height);
 inputbox* addinputbox(QWidget* parent, const char* name, double left, double top, double width,
                       double height);
+// A number box: an input box 300 twips high, its text right-aligned.
+inputbox* addnumberbox(QWidget* parent, const char* name, double left, double top, double width);
 QRadioButton* addoption(QWidget* parent, const char* name, const QString& caption, double left,
                         double top, double width, double height);
 QCheckBox* addcheckbox(QWidget* parent, const char* name, const QString& caption, double left,

@@ -65,14 +65,7 @@ std::string casefiletext(const state& s) {
 }
 
 void writeinput(state& s, const std::string& path) {
-  std::string text;
-  try {
-    text = casefiletext(s);
-  } catch (const std::exception& e) {
-    throw frame::fileerror(frame::fileerror::kind::unwritable, path, e.what());
-  }
-  frame::writefileatomic(path, text);
-  s.app.curfile = path;
+  frame::writecasefile(s.app, path, [&s] { return casefiletext(s); });
 }
 
 void readinput(state& s, const std::string& path) {

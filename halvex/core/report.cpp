@@ -49,9 +49,6 @@ void stressrow(frame::surface& p, double m, double y, const char* symbol, const 
   printvalue(p, m + 65, y, value, unit, 1);
 }
 
-std::string materialname(const frame::mattable& t, int row) {
-  return row >= 0 && row <= t.last ? t.names[static_cast<std::size_t>(row)] : std::string();
-}
 
 }  // namespace
 
@@ -87,7 +84,7 @@ void printreport(state& s, frame::surface& p, const reportstamp& when) {
   pl.curline = 12.5;
   printat(p, m, 13.5, "Plate/Stiffener:");
   printending(p, m + 38, 13.5,
-             materialname(s.matpl, in.platemat) + "/" + materialname(s.matst, in.stiffmat));
+             frame::rowname(s.matpl, in.platemat) + "/" + frame::rowname(s.matst, in.stiffmat));
   leftrow(p, m, 14.5, "Yield stress", "fyp/fys", fmt(in.fyp, "###") + "/" + fmt(in.fys, "###"),
           "MPa");
   leftrow(p, m, 15.5, "Youngs modulus", "E", fmt(in.e, "0.00E+0"), "MPa");

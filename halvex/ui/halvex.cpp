@@ -159,14 +159,6 @@ void halvex::buildmenus() {
   addhelpmenu();
 }
 
-namespace {
-frame::ui::inputbox* numberbox(QWidget* parent, const char* name, double left, double top, double width) {
-  auto* b = frame::ui::addinputbox(parent, name, left, top, width, 300);
-  b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  return b;
-}
-}  // namespace
-
 void halvex::buildgeneral() {
   pic1 = new QWidget(fr1);
   pic1->setObjectName("pic1");
@@ -180,7 +172,7 @@ void halvex::buildgeneral() {
   opuls = frame::ui::addoption(pic1, "opuls", "ULS", 2100, 1245, 750, 285);
   opsls = frame::ui::addoption(pic1, "opsls", "SLS", 2925, 1245, 750, 285);
   addlabel(pic1, "Label4", "Basic usage factor =", 75, 1665, 2000, 225);
-  boxes_[static_cast<std::size_t>(box::iufb)] = numberbox(pic1, "iufb", 2100, 1620, 750);
+  boxes_[static_cast<std::size_t>(box::iufb)] = frame::ui::addnumberbox(pic1, "iufb", 2100, 1620, 750);
   addlabel(pic1, "Label5", "Stiffener profile:", 75, 2070, 2000, 225);
   stiffprof = addlabel(pic1, "stiffprof", "", 2100, 2070, 3780, 225);
   QFont bold = stiffprof->font();
@@ -201,10 +193,10 @@ void halvex::buildgeneral() {
   addlabel(cont, "Label8", "Stiffener ind.", 3900, 1380, 1300, 225);
   addlabel(cont, "Label9", "Buckling length: ", 120, 1740, 2450, 225);
   addlabel(cont, "Label10", "Moment factor - Field moment: ", 120, 2160, 2450, 225);
-  boxes_[static_cast<std::size_t>(box::istkpc)] = numberbox(cont, "istkpc", 2625, 1695, 900);
-  boxes_[static_cast<std::size_t>(box::istksc)] = numberbox(cont, "istksc", 3900, 1695, 900);
-  boxes_[static_cast<std::size_t>(box::istmpc)] = numberbox(cont, "istmpc", 2625, 2115, 900);
-  boxes_[static_cast<std::size_t>(box::istmsc)] = numberbox(cont, "istmsc", 3900, 2115, 900);
+  boxes_[static_cast<std::size_t>(box::istkpc)] = frame::ui::addnumberbox(cont, "istkpc", 2625, 1695, 900);
+  boxes_[static_cast<std::size_t>(box::istksc)] = frame::ui::addnumberbox(cont, "istksc", 3900, 1695, 900);
+  boxes_[static_cast<std::size_t>(box::istmpc)] = frame::ui::addnumberbox(cont, "istmpc", 2625, 2115, 900);
+  boxes_[static_cast<std::size_t>(box::istmsc)] = frame::ui::addnumberbox(cont, "istmsc", 3900, 2115, 900);
 
   QWidget* snip = sstabcont->page(1);
   addlabel(snip, "Label11", "Use recommended values for momentfactor and buckling length:", 120, 450, 5760, 225);
@@ -212,8 +204,8 @@ void halvex::buildgeneral() {
   optsnipedno = frame::ui::addoption(snip, "optsnipedno", "No", 960, 735, 750, 285);
   addlabel(snip, "Label12", "Buckling length: ", 120, 1740, 2450, 225);
   addlabel(snip, "Label13", "Moment factor - Field moment: ", 120, 2160, 2450, 225);
-  boxes_[static_cast<std::size_t>(box::istks)] = numberbox(snip, "istks", 2625, 1695, 900);
-  boxes_[static_cast<std::size_t>(box::istms)] = numberbox(snip, "istms", 2625, 2115, 900);
+  boxes_[static_cast<std::size_t>(box::istks)] = frame::ui::addnumberbox(snip, "istks", 2625, 1695, 900);
+  boxes_[static_cast<std::size_t>(box::istms)] = frame::ui::addnumberbox(snip, "istms", 2625, 2115, 900);
 
   connect(Command2, &QPushButton::clicked, this, [this] {
     // Centred on the window.
@@ -244,27 +236,27 @@ void halvex::buildgeometry() {
     addlabel(fr21, name, caption, left, row(i) + 45, width, 225);
   };
   text("Label14", "Stiffener span: ", label, 0, 1650);
-  boxes_[static_cast<std::size_t>(box::ia)] = numberbox(fr21, "ia", box1, row(0), bw);
+  boxes_[static_cast<std::size_t>(box::ia)] = frame::ui::addnumberbox(fr21, "ia", box1, row(0), bw);
   text("Label15", "Length of girder:", label, 1, 1650);
-  boxes_[static_cast<std::size_t>(box::ilg)] = numberbox(fr21, "ilg", box1, row(1), bw);
+  boxes_[static_cast<std::size_t>(box::ilg)] = frame::ui::addnumberbox(fr21, "ilg", box1, row(1), bw);
   text("Label16", "Plate thickness:", label, 2, 1650);
-  boxes_[static_cast<std::size_t>(box::it)] = numberbox(fr21, "it", box1, row(2), bw);
+  boxes_[static_cast<std::size_t>(box::it)] = frame::ui::addnumberbox(fr21, "it", box1, row(2), bw);
   text("Label17", "Stiff spacing: ", label, 3, 1650);
   text("Label18", "s1 =", sym1, 3, 420);
-  boxes_[static_cast<std::size_t>(box::ib1)] = numberbox(fr21, "ib1", box1, row(3), bw);
+  boxes_[static_cast<std::size_t>(box::ib1)] = frame::ui::addnumberbox(fr21, "ib1", box1, row(3), bw);
   text("Label19", "s2 =", sym2, 3, 420);
-  boxes_[static_cast<std::size_t>(box::ib2)] = numberbox(fr21, "ib2", box2, row(3), bw);
+  boxes_[static_cast<std::size_t>(box::ib2)] = frame::ui::addnumberbox(fr21, "ib2", box2, row(3), bw);
   text("Label20", "Sec. vert. stiffener: ", label, 4, 1650);
   text("Label21", "lv1 =", sym1, 4, 420);
-  boxes_[static_cast<std::size_t>(box::iav1)] = numberbox(fr21, "iav1", box1, row(4), bw);
+  boxes_[static_cast<std::size_t>(box::iav1)] = frame::ui::addnumberbox(fr21, "iav1", box1, row(4), bw);
   text("Label22", "lv2 =", sym2, 4, 420);
-  boxes_[static_cast<std::size_t>(box::iav2)] = numberbox(fr21, "iav2", box2, row(4), bw);
+  boxes_[static_cast<std::size_t>(box::iav2)] = frame::ui::addnumberbox(fr21, "iav2", box2, row(4), bw);
   text("Label23", "Recommended lt:", label, 5, 1650);
   ltrec_yes = frame::ui::addoption(fr21, "ltrec_yes", "Yes", box1, row(5), 750, 285);
   ltrec_no = frame::ui::addoption(fr21, "ltrec_no", "No", box2, row(5), 750, 285);
   text("Label24", "Lat tors buckl length:", label, 6, 1650);
   text("Label25", "lt =", sym1, 6, 420);
-  boxes_[static_cast<std::size_t>(box::ilt)] = numberbox(fr21, "ilt", box1, row(6), bw);
+  boxes_[static_cast<std::size_t>(box::ilt)] = frame::ui::addnumberbox(fr21, "ilt", box1, row(6), bw);
 }
 
 void halvex::buildstresses() {
@@ -277,17 +269,17 @@ void halvex::buildstresses() {
   });
   const double rows = 2790, step = 360;
   addlabel(fr22, "Label26", "Sigx1=", 90, rows + 45, 750, 225);
-  boxes_[static_cast<std::size_t>(box::isigx1)] = numberbox(fr22, "isigx1", 840, rows, 900);
+  boxes_[static_cast<std::size_t>(box::isigx1)] = frame::ui::addnumberbox(fr22, "isigx1", 840, rows, 900);
   addlabel(fr22, "Label27", "Sigx2=", 1950, rows + 45, 750, 225);
-  boxes_[static_cast<std::size_t>(box::isigx2)] = numberbox(fr22, "isigx2", 2700, rows, 900);
+  boxes_[static_cast<std::size_t>(box::isigx2)] = frame::ui::addnumberbox(fr22, "isigx2", 2700, rows, 900);
   addlabel(fr22, "Label28", "Sigy1=", 90, rows + step + 45, 750, 225);
-  boxes_[static_cast<std::size_t>(box::isigy1)] = numberbox(fr22, "isigy1", 840, rows + step, 900);
+  boxes_[static_cast<std::size_t>(box::isigy1)] = frame::ui::addnumberbox(fr22, "isigy1", 840, rows + step, 900);
   addlabel(fr22, "Label29", "Sigy3 =", 1950, rows + step + 45, 750, 225);
-  boxes_[static_cast<std::size_t>(box::isigy3)] = numberbox(fr22, "isigy3", 2700, rows + step, 900);
+  boxes_[static_cast<std::size_t>(box::isigy3)] = frame::ui::addnumberbox(fr22, "isigy3", 2700, rows + step, 900);
   addlabel(fr22, "Label30", "Tau =", 90, rows + 2 * step + 45, 750, 225);
-  boxes_[static_cast<std::size_t>(box::itau1)] = numberbox(fr22, "itau1", 840, rows + 2 * step, 900);
+  boxes_[static_cast<std::size_t>(box::itau1)] = frame::ui::addnumberbox(fr22, "itau1", 840, rows + 2 * step, 900);
   addlabel(fr22, "Label31", "p =", 90, rows + 3 * step + 45, 750, 225);
-  boxes_[static_cast<std::size_t>(box::ip1)] = numberbox(fr22, "ip1", 840, rows + 3 * step, 900);
+  boxes_[static_cast<std::size_t>(box::ip1)] = frame::ui::addnumberbox(fr22, "ip1", 840, rows + 3 * step, 900);
   QLabel* note = addlabel(fr22, "Label32", "(Positive on stiffener side; 0.10 MPa is about 10 water pressure)", 90,
                           rows + 4 * step + 45, 3700, 480);
   note->setWordWrap(true);

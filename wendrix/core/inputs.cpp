@@ -118,13 +118,10 @@ const std::array<box, boxcount>& allboxes() {
 const char* boxname(box b) { return definition(b).name; }
 
 bool findbox(std::string_view name, box& b) {
-  for (box x : allboxes()) {
-    if (name == boxname(x)) {
-      b = x;
-      return true;
-    }
-  }
-  return false;
+  const boxdef* d = frame::findbox(table(), name);
+  if (d == nullptr) return false;
+  b = static_cast<box>(d - table().data());
+  return true;
 }
 
 bool novalue(double v) { return std::isnan(v); }

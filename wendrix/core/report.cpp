@@ -52,9 +52,6 @@ void stressrow(frame::surface& p, double y, const char* symbol, const std::strin
   printvalue(p, R + 17, y, value, unit, 1);
 }
 
-std::string materialname(const frame::mattable& t, int row) {
-  return row >= 0 && row <= t.last ? t.names[static_cast<std::size_t>(row)] : std::string();
-}
 
 // Line n of the 68-line text grid in the 500-unit sketch scale with y up.
 double sketchy(double line) { return (68 - line) / 68 * 500; }
@@ -94,7 +91,7 @@ void printreport(state& s, frame::surface& p, const reportstamp& when) {
   printheading(p, L, 12.5, "Material:");
   printheading(p, R, 12.5, "General:");
   printat(p, L, 13.5, "Plate/Girder:");
-  frame::printending(p, L + 38, 13.5, materialname(s.matpl, in.platemat) + "/" + materialname(s.matst, in.stiffmat));
+  frame::printending(p, L + 38, 13.5, frame::rowname(s.matpl, in.platemat) + "/" + frame::rowname(s.matst, in.stiffmat));
   leftrow(p, 14.5, "Plate/Girder:", "Sigf", fmt(in.fyp, "###") + "/" + fmt(in.fys, "###"), "MPa", 1);
   leftrow(p, 15.5, "Youngs modulus", "E", fmt(in.e, "0.00E+0"), "MPa", 1);
   generalrow(p, 13.5, "Basic Usage Factor:", "UFb", fmt(in.ufb, "#0.00"));

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "frame/core/recordingsurface.h"
+#include "frame/tests/recorded.h"
 #include "profiles/core/reportblocks.h"
 #include "started.h"
 
@@ -20,38 +21,10 @@ frame::recordingsurface a4() { return frame::recordingsurface(11906, 16838); }
 
 const wendrix::reportstamp when{"24.12.2024", 9, 5};
 
-const frame::drawop* at(const frame::recordingsurface& p, const std::string& text, double y) {
-  for (const auto& op : p.ops()) {
-    if (op.what == frame::drawop::kind::text && op.text == text && std::fabs(op.y1 - y) < 1e-6) return &op;
-  }
-  return nullptr;
-}
-
-void starts(const frame::recordingsurface& p, const std::string& text, double x, double y) {
-  for (const auto& op : p.texts()) {
-    if (op.text == text && std::fabs(op.y1 - y) < 1e-6 && std::fabs(op.x1 - x) < 1e-6) return;
-  }
-  const frame::drawop* op = at(p, text, y);
-  ADD_FAILURE() << "\"" << text << "\" not at (" << x << ", " << y << ")"
-                << (op != nullptr ? ", but at x " + std::to_string(op->x1) : std::string());
-}
-
-// `text` on line y, ending at column c.
-void ends(const frame::recordingsurface& p, const std::string& text, double c, double y) {
-  const frame::drawop* op = at(p, text, y);
-  ASSERT_NE(op, nullptr) << "\"" << text << "\" on line " << y;
-  EXPECT_NEAR(op->x2, c, 1e-6) << text;
-}
-
-bool hasline(const frame::recordingsurface& p, double x1, double y1, double x2, double y2) {
-  for (const auto& op : p.lines()) {
-    if (std::fabs(op.x1 - x1) < 1e-6 && std::fabs(op.y1 - y1) < 1e-6 && std::fabs(op.x2 - x2) < 1e-6 &&
-        std::fabs(op.y2 - y2) < 1e-6) {
-      return true;
-    }
-  }
-  return false;
-}
+using frametest::at;
+using frametest::ends;
+using frametest::hasline;
+using frametest::starts;
 
 // The left blocks stand at 11 (symbol 32, "=" 39, values ending at 49), the
 // right blocks at 59 (general: symbol 85, "=" 92, values ending at 102;

@@ -10,28 +10,14 @@
 #include <vector>
 
 #include "frame/core/recordingsurface.h"
+#include "frame/tests/recorded.h"
 
 namespace {
 
-struct seg {
-  double x1, y1, x2, y2;
-  bool operator==(const seg& o) const {
-    return std::fabs(x1 - o.x1) < 1e-6 && std::fabs(y1 - o.y1) < 1e-6 && std::fabs(x2 - o.x2) < 1e-6 &&
-           std::fabs(y2 - o.y2) < 1e-6;
-  }
-};
-void PrintTo(const seg& s, std::ostream* os) {
-  *os << "(" << s.x1 << ", " << s.y1 << ")-(" << s.x2 << ", " << s.y2 << ")";
-}
-
-struct label {
-  std::string text;
-  double x, y;
-  bool operator==(const label& o) const {
-    return text == o.text && std::fabs(x - o.x) < 1e-9 && std::fabs(y - o.y) < 1e-9;
-  }
-};
-void PrintTo(const label& l, std::ostream* os) { *os << "\"" << l.text << "\" at (" << l.x << ", " << l.y << ")"; }
+using frametest::label;
+using frametest::seg;
+using frametest::labels;
+using frametest::segs;
 
 frame::recordingsurface picture() {
   frame::recordingsurface s(3180, 2385);
@@ -39,16 +25,6 @@ frame::recordingsurface picture() {
   return s;
 }
 
-std::vector<seg> segs(const frame::recordingsurface& s, double x0, double y0) {
-  std::vector<seg> out;
-  for (const auto& op : s.lines()) out.push_back({op.x1 - x0, op.y1 - y0, op.x2 - x0, op.y2 - y0});
-  return out;
-}
-std::vector<label> labels(const frame::recordingsurface& s, double x0, double y0) {
-  std::vector<label> out;
-  for (const auto& op : s.texts()) out.push_back({op.text, op.x1 - x0, op.y1 - y0});
-  return out;
-}
 bool has(const std::vector<seg>& v, seg s) { return std::find(v.begin(), v.end(), s) != v.end(); }
 
 // The lines of one drawing that lie in a window of offsets.

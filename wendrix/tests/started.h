@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/core/numfmt.h"
+#include "frame/tests/decimalcomma.h"
 #if __has_include("girderchecks/core/showresults.h")
 #define WENDRIX_HAS_CALCALL 1
 #endif
@@ -30,18 +30,6 @@ inline wendrix::state started() {
   return s;
 }
 
-// Number formats with a decimal comma while it lives.
-class decimalcomma {
- public:
-  decimalcomma() {
-    frame::numberlocale loc;
-    loc.decimal = ",";
-    loc.group = ".";
-    frame::setnumberlocale(loc);
-  }
-  ~decimalcomma() { frame::setnumberlocale(frame::numberlocale{}); }
-  decimalcomma(const decimalcomma&) = delete;
-  decimalcomma& operator=(const decimalcomma&) = delete;
-};
+using frametest::decimalcomma;
 
 }  // namespace wendrixtest

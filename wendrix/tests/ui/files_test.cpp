@@ -1,0 +1,166 @@
+// The girder window's file roads, print and launcher: Save of a new case,
+// Open with its lookups and the girder yield box, a refused file, the recent
+// list under "wendrixS", the report printed to a PDF file.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QPrinter>
+#include <QTest>
+
+#include "frame/core/calculators.h"
+#include "frame/core/helpindex.h"
+#include "frame/ui/printing.h"
+#include "wendrix/core/casefile.h"
+#include "wendrixtest.h"
+
+namespace {
+
+using wendrix::box;
+
+TEST(WendrixFiles, SaveANewCaseThenOpenIt) {
+  korveltest::warnings warned;
+  wendrixtest::window t;
+  const std::string p = t.path("girder.wx");
+  wendrixtest::type(t.box(box::it), "25");  // typed, not confirmed: Save takes it
+  t.answers.push_back(p);
+  t->filesave();
+  EXPECT_EQ(warned.count(), 0) << qPrintable(warned.last());
+  EXPECT_EQ(t->windowTitle().toStdString(), "WENDRIX: " + p);
+  EXPECT_EQ(t->records().app.curfile, p);
+  EXPECT_EQ(t->records().girder.t, 25);
+  EXPECT_TRUE(t->recent()->entry(1)->isVisible());
+  // A second Save writes silently to the same path.
+  t->filesave();
+  EXPECT_EQ(t.asked.size(), 1u);
+
+  // Another window opens it: the table yields for t = 25 come back, not the
+  // file's.
+  wendrixtest::window u;
+  u.answers.push_back(p);
+  u->fileopen();
+  EXPECT_EQ(warned.count(), 0) << qPrintable(warned.last());
+  EXPECT_EQ(u->records().girder.t, 25);
+  EXPECT_EQ(u.box(box::it)->text(), "25.0");
+  EXPECT_EQ(u->windowTitle().toStdString(), "WENDRIX: " + p);
+}
+
+TEST(WendrixFiles, OpenSetsTheGirderYieldBoxByItsMaterial) {
+  wendrixtest::window t;
+  wendrix::state& s = t->records();
+  const std::string p = t.path("user.wx");
+  s.girder.stiffmat = s.matst.last;  // the user-typed girder material
+  s.girder.fys = 300;
+  wendrix::writeinput(s, p);
+  wendrixtest::window u;
+  u.answers.push_back(p);
+  u->fileopen();
+  EXPECT_TRUE(u.box(box::ifyks)->isEnabled());
+  EXPECT_TRUE(u.box(box::ifyks)->font().bold());
+  EXPECT_EQ(u.box(box::ifyks)->text(), "300");
+  EXPECT_EQ(u->cbofyks->currentIndex(), s.matst.last);
+  // A table material again: disabled, the table's yield.
+  const std::string q = t.path("table.wx");
+  s.girder.stiffmat = 0;
+  wendrix::writeinput(s, q);
+  u.answers.push_back(q);
+  u->fileopen();
+  EXPECT_FALSE(u.box(box::ifyks)->isEnabled());
+  EXPECT_EQ(u.box(box::ifyks)->text(), "225");
+}
+
+TEST(WendrixFiles, ARefusedFileNamesTheFileAndTheValue) {
+  korveltest::warnings warned;
+  wendrixtest::window t;
+  const std::string p = t.path("short.wx");
+  {
+    QFile f(QString::fromStdString(p));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\"Project\"\r\n\"Test\"\r\n0\r\n");
+  }
+  t.answers.push_back(p);
+  t->fileopen();
+  ASSERT_EQ(warned.count(), 1);
+  EXPECT_TRUE(warned.last().startsWith(QString::fromStdString("can't read file - " + p)));
+  EXPECT_TRUE(warned.last().contains("value 4 of 45")) << qPrintable(warned.last());
+  EXPECT_EQ(t->records().app.curfile, "New File");
+  EXPECT_EQ(t->windowTitle(), "WENDRIX: New File");
+  EXPECT_FALSE(t->recent()->entry(1)->isVisible());
+}
+
+TEST(WendrixFiles, PrintTheNewCaseToAPdfFile) {
+  wendrixtest::window t;
+  const QString pdf = t.dir.filePath("wendrix-report.pdf");
+  frame::ui::qtprintdevice device(t.w.get(), pdf, [&pdf](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setPageSize(QPageSize(QPageSize::A4));
+    p.setOutputFileName(pdf);
+    return true;
+  });
+  t->printer = [&t, &device](const frame::reportprocedure& report) { frame::ui::printjob(t.w.get(), device, report); };
+  korveltest::warnings warned;
+  t->printcase();
+  EXPECT_EQ(warned.count(), 0) << qPrintable(warned.last());
+  QFile f(pdf);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF"));
+  EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 1);
+  if (qEnvironmentVariableIsSet("KORVEL_SHOTS")) {
+    QFile::remove(QDir(qEnvironmentVariable("KORVEL_SHOTS")).filePath("wendrix-report.pdf"));
+    QFile::copy(pdf, QDir(qEnvironmentVariable("KORVEL_SHOTS")).filePath("wendrix-report.pdf"));
+  }
+}
+
+TEST(WendrixFiles, TheRecentListIsWendrixS) {
+  wendrixtest::window t;
+  EXPECT_EQ(t->describedas().settingsname, "wendrixS");
+}
+
+}  // namespace
+
+namespace {
+
+// A recent pick takes the same road as Open: the girder yield box follows
+// the case's girder material.
+TEST(WendrixFiles, RecentPickSetsTheGirderYieldBox) {
+  wendrixtest::window t;
+  wendrix::state& s = t->records();
+  const std::string p = t.path("user.wx");
+  s.girder.stiffmat = s.matst.last;
+  s.girder.fys = 310;
+  wendrix::writeinput(s, p);
+  wendrixtest::window u;
+  u.answers.push_back(p);
+  u->fileopen();  // now entry 1 of u's list
+  s.girder.stiffmat = 1;
+  const std::string q = t.path("table.wx");
+  wendrix::writeinput(s, q);
+  u.answers.push_back(q);
+  u->fileopen();  // q is entry 1, p entry 2
+  EXPECT_FALSE(u.box(box::ifyks)->isEnabled());
+  u->openrecent(2, p);
+  EXPECT_EQ(u->records().app.curfile, p);
+  EXPECT_TRUE(u.box(box::ifyks)->isEnabled());
+  EXPECT_TRUE(u.box(box::ifyks)->font().bold());
+  EXPECT_EQ(u.box(box::ifyks)->text(), "310");
+}
+
+// The help pages lie beside the program, the contents page first.
+TEST(WendrixHelp, PagesBesideTheProgram) {
+  const std::string folder = frame::helpfolder(QCoreApplication::applicationDirPath().toStdString(),
+                                               frame::calculator::wendrix);
+  const std::vector<frame::helppage> pages = frame::readhelpfolder(folder);
+  ASSERT_EQ(pages.size(), 6u);
+  EXPECT_EQ(pages[0].file, "index.html");
+  EXPECT_EQ(pages[0].title, "Wendrix Help - Contents");
+  QStringList files;
+  for (const auto& p : pages) files << QString::fromStdString(p.file);
+  EXPECT_EQ(files, (QStringList{"index.html", "checks.html", "inputs.html", "results.html", "window.html",
+                                "files.html"}));
+  EXPECT_FALSE(frame::searchhelp(pages, "empty line").empty());
+}
+
+}  // namespace

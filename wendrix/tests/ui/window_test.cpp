@@ -1,0 +1,301 @@
+// The girder main window: the fresh start, menus and captions, the layout
+// as fractions of the window, the material lists, options and tab, the
+// boxes' roads in the window, a screenshot to look at.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTest>
+
+#include "frame/ui/picturebox.h"
+#include "frame/ui/twips.h"
+#include "wendrixtest.h"
+
+namespace {
+
+using wendrix::box;
+
+TEST(WendrixWindow, FreshStart) {
+  korveltest::warnings warned;
+  wendrixtest::window t;
+  EXPECT_EQ(warned.count(), 0) << qPrintable(warned.last());
+  EXPECT_EQ(t->windowTitle(), "WENDRIX: New File");
+  struct boxstate {
+    box b;
+    const char* text;
+    bool enabled;
+  } boxes[] = {
+      {box::iproj, "Project", true},  {box::iident, "Test", true},     {box::iufb, "0.60", true},
+      {box::ifykp, "225", false},     {box::ifyks, "225", false},      {box::ie, "2.10E+5", true},
+      {box::ia1, "1500", true},       {box::ia2, "1900", true},        {box::ib, "6500", true},
+      {box::ib1, "1500", true},       {box::ibst, "600", true},        {box::it, "20.0", true},
+      {box::istas, "4500", true},     {box::isigx1, "-100.0", true},   {box::isigx2, "-100.0", true},
+      {box::isigy1, "-30.0", true},   {box::ip1, "0.000", true},       {box::istkpc, "1.00", false},
+      {box::istmpc, "8.0", false},    {box::istksc, "1.00", false},    {box::istmsc, "8.0", false},
+      {box::istks, "1.00", false},    {box::istms, "8.0", false},
+  };
+  for (const auto& b : boxes) {
+    frame::ui::inputbox* x = t.box(b.b);
+    EXPECT_EQ(x->objectName().toStdString(), wendrix::boxname(b.b));
+    EXPECT_EQ(x->text().toStdString(), b.text) << wendrix::boxname(b.b);
+    EXPECT_EQ(x->isEnabled(), b.enabled) << wendrix::boxname(b.b);
+  }
+  EXPECT_TRUE(t->optcontyes->isChecked());
+  EXPECT_TRUE(t->optsnipedyes->isChecked());
+  EXPECT_EQ(t->sstabcont->current(), 0);
+  EXPECT_EQ(t->sstabcont->tabbar()->tabText(0), "Continuous Girder");
+  EXPECT_EQ(t->sstabcont->tabbar()->tabText(1), "Sniped Girder");
+  EXPECT_EQ(t->stiffprof->text(), "Built-up: T 600x300x12.0x18.0");
+  EXPECT_EQ(t->cbofykp->currentText(), "S235JRG2");
+  EXPECT_EQ(t->cbofyks->currentText(), "S235JRG2");
+  EXPECT_EQ(t->cbofykp->count(), t->records().matpl.last + 1);
+  EXPECT_EQ(t->cbofyks->count(), t->records().matst.last + 1);
+  EXPECT_FALSE(t->test->isVisible());
+  EXPECT_EQ(t->fr1->title(), "General Input");
+  EXPECT_EQ(t->fr2->title(), "Geometry  && stresses");  // shown with one ampersand
+  EXPECT_EQ(t->fr3->title(), "Result");
+  EXPECT_EQ(t->fr12->title(), "Material (MPa)");
+  EXPECT_EQ(t->fr21->title(), "Geometry (mm)");
+  EXPECT_EQ(t->fr22->title(), "Stresses (MPa)");
+
+  // The new case's results, worked by hand in the girder check's tests:
+  // girder induced UFs 0.464 and UFp 0.067, both within 0.60.
+  const auto& r = t->records().results;
+  EXPECT_EQ(r.fault.step, 0);
+  EXPECT_EQ(r.rows[2].uftext, "0.46");
+  EXPECT_EQ(r.rows[2].colour, 2);
+  EXPECT_EQ(r.rows[3].uftext, "0.07");
+  EXPECT_EQ(r.rows[3].limittext, "  < 0.60");
+  EXPECT_GT(t->pic31->drawcount(), 0);
+}
+
+TEST(WendrixWindow, MenusAndCaptions) {
+  wendrixtest::window t;
+  const std::pair<const char*, const char*> actions[] = {
+      {"mnuopen", "&Open"},           {"mnusave", "&Save"},           {"mnusaveas", "Save &As"},
+      {"mnuexit", "&Exit"},           {"mnustiffl", "&L-table"},      {"mnustifflb", "L-built-up"},
+      {"mnustifft", "&T-table"},      {"mnustifftb", "T-built-up"},   {"mnustifff", "&Flatbar-table"},
+      {"mnustifffb", "Flatbar-built-up"}, {"mnuhp", "&HP"},           {"mnustiffrhs", "&RHS"},
+      {"mnustiffusp", "&U-profile"},  {"mnuprint", "&Print"},         {"mnukorvel", "&Korvel-DNV"},
+      {"mnuhelpcont", "&Contents"},   {"mnuhelpsearch", "&Search for Help On . . . "},
+      {"mnuabout", "&About WENDRIX"},
+  };
+  for (const auto& [name, caption] : actions) {
+    auto* a = t->findChild<QAction*>(name);
+    ASSERT_NE(a, nullptr) << name;
+    EXPECT_EQ(a->text(), caption);
+  }
+  QStringList bar;
+  for (QAction* a : t->menuBar()->actions()) bar << a->text();
+  EXPECT_EQ(bar, (QStringList{"&File", "&Girder profile", "&Print", "&Korvel-DNV", "&Help"}));
+  QStringList profile;
+  for (QAction* a : t->mnustiff->actions()) profile << a->objectName();
+  EXPECT_EQ(profile, (QStringList{"mnustiffl", "mnustifflb", "mnustifft", "mnustifftb", "mnustifff", "mnustifffb",
+                                  "mnuhp", "mnustiffrhs", "mnustiffusp"}));
+}
+
+TEST(WendrixWindow, LayoutAsFractionsOfTheWindow) {
+  wendrixtest::window t;
+  const auto check = [&t] {
+    const double w = frame::ui::outerwidth(t.w.get());
+    const double h = frame::ui::outerheight(t.w.get());
+    const auto px = [](double twips) { return frame::ui::pxx(twips); };
+    EXPECT_EQ(t->fr1->width(), px(std::nearbyint(0.40 * w)));
+    EXPECT_EQ(t->fr1->height(), frame::ui::pxy(std::nearbyint(0.65 * h)));
+    EXPECT_EQ(t->fr1->x(), px(0.01 * w));
+    EXPECT_EQ(t->fr2->x(), px(0.42 * w));
+    EXPECT_EQ(t->fr2->width(), px(std::nearbyint(0.56 * w)));
+    EXPECT_EQ(t->fr3->y(), frame::ui::pxy(std::nearbyint(0.65 * h)));
+    EXPECT_EQ(t->fr3->height(), frame::ui::pxy(0.26 * h));
+    EXPECT_EQ(t->fr3->width(), px(std::nearbyint(0.97 * w)));
+    EXPECT_NEAR(t->pic31->width(), 0.98 * t->fr3->width(), 1.5);
+    EXPECT_NEAR(t->pic31->height(), 0.88 * t->fr3->height(), 1.5);
+  };
+  check();
+  t->resize(900, 640);
+  korveltest::settle();
+  check();
+}
+
+TEST(WendrixWindow, EnterChainAndFocusAfterWarnings) {
+  wendrixtest::window t;
+  const char* chain[] = {"ia1", "ia2", "ib", "ib1", "ibst", "it", "istas", "isigx1", "isigx2", "isigy1", "ip1",
+                         "iproj", "iident", "iufb", "cbofykp", "cbofyks", "ie", "cbofykp"};
+  QWidget* first = t->findChild<QWidget*>("ia1");
+  first->setFocus(Qt::TabFocusReason);
+  korveltest::settle();
+  for (std::size_t i = 0; i + 1 < std::size(chain); ++i) {
+    QWidget* now = QApplication::focusWidget();
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->objectName().toStdString(), chain[i]);
+    QTest::keyClick(now, Qt::Key_Return);
+    korveltest::settle();
+  }
+  EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "cbofykp");
+}
+
+TEST(WendrixWindow, OutOfRangeIsStoredWarnedAndRecalculated) {
+  korveltest::warnings warned;
+  wendrixtest::window t;
+  frame::ui::inputbox* b = t.box(box::ia1);
+  wendrixtest::type(b, "49.9");
+  QTest::keyClick(b, Qt::Key_Return);
+  korveltest::settle();
+  ASSERT_EQ(warned.count(), 1);
+  EXPECT_EQ(warned.last(), " l1 >= 50 ");
+  EXPECT_EQ(QApplication::focusWidget(), b);
+  EXPECT_EQ(t->records().girder.l1, 49.9f);
+  EXPECT_EQ(b->text(), "50");
+  // Leaving re-reads the text shown: 50 passes and is stored.
+  b->runleave();
+  korveltest::settle();
+  EXPECT_EQ(warned.count(), 1);
+  EXPECT_EQ(t->records().girder.l1, 50);
+
+  // Typed and left without Enter: stored as typed, warned, recalculated
+  // with it, shown by the echo in "#0".
+  const int draws = t->pic31->drawcount();
+  wendrixtest::type(b, "49.9");
+  b->runleave();
+  korveltest::settle();
+  ASSERT_EQ(warned.count(), 2);
+  EXPECT_EQ(warned.last(), " l1 >= 50");
+  EXPECT_EQ(t->records().girder.l1, 49.9f);
+  EXPECT_EQ(b->text(), "50");
+  korveltest::waitfor([&] { return t->pic31->drawcount() > draws; });
+  EXPECT_GT(t->pic31->drawcount(), draws);
+  EXPECT_NEAR(t->records().results.lmean, (static_cast<double>(49.9f) + 1900) / 2, 1e-9);
+}
+
+TEST(WendrixWindow, StressBoxRedrawsTheLoadSketch) {
+  wendrixtest::window t;
+  const int loads = t->pic22->drawcount();
+  frame::ui::inputbox* b = t.box(box::isigx1);
+  wendrixtest::type(b, "-80");
+  b->runleave();
+  korveltest::waitfor([&] { return t->pic22->drawcount() > loads; });
+  EXPECT_GT(t->pic22->drawcount(), loads);
+  EXPECT_EQ(t->records().girder.sigx1, -80);
+}
+
+TEST(WendrixWindow, OptionsAndTab) {
+  wendrixtest::window t;
+  t->optcontno->click();
+  korveltest::settle();
+  for (box b : wendrix::continuousboxes()) EXPECT_TRUE(t.box(b)->isEnabled());
+  EXPECT_EQ(t->records().girder.contno, 1);
+  EXPECT_EQ(QApplication::focusWidget(), t.box(box::istkpc));
+  t->optcontyes->click();
+  korveltest::settle();
+  for (box b : wendrix::continuousboxes()) EXPECT_FALSE(t.box(b)->isEnabled());
+
+  // The sniped tab with recommended factors: k 0.8 and m 8.
+  QTest::mouseClick(t->sstabcont->tabbar(), Qt::LeftButton, {},
+                    t->sstabcont->tabbar()->tabRect(1).center());
+  korveltest::settle();
+  EXPECT_EQ(t->records().girder.sniped, 1);
+  EXPECT_EQ(t->sstabcont->current(), 1);
+  EXPECT_EQ(t.box(box::istks)->text(), "0.80");
+  EXPECT_EQ(t.box(box::istms)->text(), "8.0");
+  EXPECT_FALSE(t.box(box::istks)->isEnabled());
+  t->optsnipedno->click();
+  korveltest::settle();
+  EXPECT_TRUE(t.box(box::istks)->isEnabled());
+  EXPECT_TRUE(t.box(box::istms)->isEnabled());
+  EXPECT_EQ(QApplication::focusWidget(), t.box(box::istks));
+}
+
+TEST(WendrixWindow, MaterialLists) {
+  wendrixtest::window t;
+  const int user = t->records().matpl.last;
+  // The user row of the plate list: its yield box enabled and bold, the
+  // typed value kept.
+  t->cbofykp->setCurrentIndex(user);
+  emit t->cbofykp->activated(user);
+  korveltest::settle();
+  frame::ui::inputbox* fyp = t.box(box::ifykp);
+  EXPECT_TRUE(fyp->isEnabled());
+  EXPECT_TRUE(fyp->font().bold());
+  EXPECT_EQ(t->records().girder.platemat, user);
+  wendrixtest::type(fyp, "300");
+  fyp->runleave();
+  korveltest::settle();
+  EXPECT_EQ(t->records().girder.fyp, 300);
+  // A table row again: disabled, the table's yield for t = 20, still bold.
+  t->cbofykp->setCurrentIndex(2);
+  emit t->cbofykp->activated(2);
+  korveltest::settle();
+  EXPECT_FALSE(fyp->isEnabled());
+  EXPECT_TRUE(fyp->font().bold());
+  EXPECT_EQ(fyp->text(), "345");  // S355J2G3, 16 < t <= 40
+  EXPECT_EQ(t->records().girder.fyp, 345);
+}
+
+TEST(WendrixWindow, Screenshot) {
+  if (!qEnvironmentVariableIsSet("KORVEL_SHOTS")) GTEST_SKIP();
+  wendrixtest::window t;
+  t->grab().save(QDir(qEnvironmentVariable("KORVEL_SHOTS")).filePath("wendrix.png"));
+  t.box(box::ip1)->setText("0.05");
+  t.box(box::ip1)->runleave();
+  QTest::mouseClick(t->sstabcont->tabbar(), Qt::LeftButton, {},
+                    t->sstabcont->tabbar()->tabRect(1).center());
+  korveltest::settle();
+  t->grab().save(QDir(qEnvironmentVariable("KORVEL_SHOTS")).filePath("wendrix-sniped.png"));
+}
+
+}  // namespace
+
+namespace {
+
+// The profile menu sets the type, shows its dialog modally, and the
+// activation after it recalculates with the new profile.
+TEST(WendrixWindow, ProfileMenuOpensItsDialog) {
+  korveltest::warnings warned;
+  wendrixtest::window t;
+  const int count = t->activationsteps().count();
+  korveltest::modalcloser closer;
+  t->findChild<QAction*>("mnustiffrhs")->trigger();
+  korveltest::settle();
+  ASSERT_EQ(closer.closed().size(), 1u);
+  EXPECT_EQ(t->records().profile.proftype, profiles::proftypes::rhs);
+  EXPECT_EQ(t->activationsteps().count(), count + 1);
+  EXPECT_TRUE(t->stiffprof->text().startsWith("RHS ")) << qPrintable(t->stiffprof->text());
+}
+
+TEST(WendrixWindow, AboutBox) {
+  wendrixtest::window t;
+  korveltest::modalcloser closer;
+  t->findChild<QAction*>("mnuabout")->trigger();
+  korveltest::settle();
+  ASSERT_EQ(closer.closed().size(), 1u);
+  EXPECT_EQ(closer.closed()[0].title, "About W E N D R I X");
+}
+
+// A zero thickness: no result of the earlier case stays; the next good
+// value brings the rows back.
+TEST(WendrixWindow, NumericalFaultShowsTheNotMadeLine) {
+  korveltest::warnings warned;
+  wendrixtest::window t;
+  frame::ui::inputbox* b = t.box(box::it);
+  wendrixtest::type(b, "0");
+  b->runleave();
+  korveltest::settle();
+  EXPECT_EQ(warned.last(), " 0.1 <= t ");
+  EXPECT_NE(t->records().results.fault.step, 0);
+  EXPECT_EQ(t->records().girder.t, 0);
+  wendrixtest::type(b, "20");
+  b->runleave();
+  korveltest::settle();
+  EXPECT_EQ(t->records().results.fault.step, 0);
+  EXPECT_EQ(t->records().results.rows[2].uftext, "0.46");
+}
+
+}  // namespace
