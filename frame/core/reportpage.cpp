@@ -99,4 +99,19 @@ void printtime(surface& p, const stampcolumns& at, double y, const reportstamp& 
   printat(p, at.value, y, stamptime(when));
 }
 
+void printjobdata(surface& p, const printlayout& pl, const stampcolumns& stamp, const reportstamp& when,
+                  std::string_view proj, std::string_view ident, const std::string& curfile) {
+  const double m = pl.leftmargin;
+  const double xv = m + p.textwidth("Identification:") + 2;
+  printat(p, m, 8.5, "Project: ");
+  printat(p, xv, 8.5, proj);
+  printdate(p, stamp, 8.5, when);
+  printat(p, m, 9.5, "Identification:");
+  printat(p, xv, 9.5, ident);
+  printtime(p, stamp, 9.5, when);
+  printat(p, m, 10.5, "Filename:");
+  printat(p, xv, 10.5, lowercasename(curfile));
+  printrule(p, pl, 12);
+}
+
 }  // namespace frame

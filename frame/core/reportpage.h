@@ -99,4 +99,12 @@ void printdate(surface& p, const stampcolumns& at, double y, const reportstamp& 
 // "Time:" and the time on line y, at the same columns as the date.
 void printtime(surface& p, const stampcolumns& at, double y, const reportstamp& when);
 
+// The job data of the fixed-grid reports, in the current font: "Project: ",
+// "Identification:" and "Filename:" at the left margin on lines 8.5, 9.5
+// and 10.5, their values (the file name in lower case) at the margin plus
+// the width of "Identification:" plus 2, the date and the time at `stamp`
+// on the first two lines; then the rule on line 12.
+void printjobdata(surface& p, const printlayout& pl, const stampcolumns& stamp, const reportstamp& when,
+                  std::string_view proj, std::string_view ident, const std::string& curfile);
+
 }  // namespace frame

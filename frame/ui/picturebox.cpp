@@ -6,8 +6,13 @@
 #include <exception>
 
 #include "frame/ui/paintersurface.h"
+#include "frame/ui/twips.h"
 
 namespace frame::ui {
+
+void picturebox::charactercells(frame::surface& s) const {
+  s.scale(0, 0, twipsx(contentsRect().width()) / 120, twipsy(contentsRect().height()) / 240);
+}
 
 picturebox::picturebox(QWidget* parent) : QFrame(parent) { setborder(true); }
 

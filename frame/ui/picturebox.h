@@ -31,6 +31,9 @@ class picturebox : public QFrame {
   // A sunken border, as picture boxes have by default; off for a bare picture.
   void setborder(bool on);
   void redraw() { update(); }
+  // The scale of character cells on the box's inside, as the result
+  // pictures use it: one unit 120 twips across and 240 twips down.
+  void charactercells(frame::surface& s) const;
   // How often the box has been drawn (tests).
   int drawcount() const { return draws_; }
 

@@ -1,37 +1,22 @@
 // The main window on the offscreen platform: the start to the first results
 // drawn, and one edit road (a value typed, the box left, the results
 // redrawn). Aims: a start under 300 ms, an edit under 16 ms (one frame).
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QCoreApplication>
-#include <memory>
-
-#include "frame/core/recentfiles.h"
-#include "frame/ui/application.h"
+#include "frame/tests/windowbench.h"
 #include "frame/ui/inputbox.h"
 #include "frame/ui/picturebox.h"
 #include "halvex/ui/halvex.h"
 
 namespace {
 
-void processuntil(const std::function<bool()>& done) {
-  for (int i = 0; i < 1000 && !done(); ++i) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QCoreApplication::sendPostedEvents();
-  }
-}
+using window = halvex::ui::halvex;
 
-std::unique_ptr<halvex::ui::halvex> shownwindow() {
-  auto w = std::make_unique<halvex::ui::halvex>(std::make_unique<frame::memorysettings>());
-  w->show();
-  processuntil([&w] { return w->activationsteps().count() > 0 && w->pic31->drawcount() > 0; });
-  return w;
+std::unique_ptr<window> shown() {
+  return korvelbench::shownwindow<window>([](const window& w) { return w.pic31->drawcount() > 0; });
 }
 
 void StartToFirstResults(benchmark::State& state) {
   for (auto _ : state) {
-    auto w = shownwindow();
+    auto w = shown();
     benchmark::DoNotOptimize(w->records().pc.stind.ufs);
     state.PauseTiming();
     w.reset();
@@ -42,7 +27,7 @@ void StartToFirstResults(benchmark::State& state) {
 BENCHMARK(StartToFirstResults)->Unit(benchmark::kMillisecond);
 
 void EditRoad(benchmark::State& state) {
-  auto w = shownwindow();
+  auto w = shown();
   frame::ui::inputbox* box = w->input(halvex::box::isigx1);
   int i = 0;
   for (auto _ : state) {
@@ -57,12 +42,4 @@ BENCHMARK(EditRoad)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  frame::ui::setupapplication(frame::calculator::halvex);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return korvelbench::runbenchmarks(argc, argv, frame::calculator::halvex); }

@@ -66,18 +66,8 @@ void printreport(state& s, frame::surface& p, const reportstamp& when) {
   p.setfontsize(pl.fontsize);
 
   // 3. The job data.
-  const double xv = m + p.textwidth("Identification:") + 2;
-  const frame::stampcolumns xd =
-      frame::measurestamp(p, right, when, frame::stampstyle::gridcolumn);
-  printat(p, m, 8.5, "Project: ");
-  printat(p, xv, 8.5, in.proj);
-  frame::printdate(p, xd, 8.5, when);
-  printat(p, m, 9.5, "Identification:");
-  printat(p, xv, 9.5, in.ident);
-  frame::printtime(p, xd, 9.5, when);
-  printat(p, m, 10.5, "Filename:");
-  printat(p, xv, 10.5, frame::lowercasename(s.app.curfile));
-  frame::printrule(p, pl, 12);
+  const frame::stampcolumns xd = frame::measurestamp(p, right, when, frame::stampstyle::gridcolumn);
+  frame::printjobdata(p, pl, xd, when, in.proj, in.ident, s.app.curfile);
 
   // 4. Material (left) and the general settings (right).
   printheading(p, m, 12.5, "Material:");

@@ -102,9 +102,7 @@ void halvex::build() {
   pic31 = frame::ui::addpicture(fr3, "pic31", 149, 306, 14601, 3370);
   pic31->setsurfacefont(sketchfont());
   pic31->ondraw([this](frame::surface& s) {
-    // Character cells: one unit 120 twips across and 240 twips down.
-    s.scale(0, 0, frame::ui::twipsx(pic31->contentsRect().width()) / 120,
-            frame::ui::twipsy(pic31->contentsRect().height()) / 240);
+    pic31->charactercells(s);
     double y = 0.3;
     panelchecks::showresults(s, y, 1, 0, st_.pc);
   });

@@ -76,16 +76,7 @@ void printreport(state& s, frame::surface& p, const reportstamp& when) {
   frame::stampcolumns stamp = frame::measurestamp(p, right, when, frame::stampstyle::gridcolumn);
   p.setfontsize(pl.fontsize);
   stamp.value = stamp.label + p.textwidth("Date:  ");
-  const double xv = lm + p.textwidth("Identification:") + 2;
-  printat(p, lm, 8.5, "Project: ");
-  printat(p, xv, 8.5, in.proj);
-  frame::printdate(p, stamp, 8.5, when);
-  printat(p, lm, 9.5, "Identification:");
-  printat(p, xv, 9.5, in.ident);
-  frame::printtime(p, stamp, 9.5, when);
-  printat(p, lm, 10.5, "Filename:");
-  printat(p, xv, 10.5, frame::lowercasename(s.app.curfile));
-  frame::printrule(p, pl, 12);
+  frame::printjobdata(p, pl, stamp, when, in.proj, in.ident, s.app.curfile);
 
   // 4. Material (left) and General (right).
   printheading(p, L, 12.5, "Material:");

@@ -72,9 +72,7 @@ wendrix::wendrix(std::unique_ptr<frame::settingsstore> recentstore)
   pic31 = frame::ui::addpicture(fr3, "pic31", 149, 250, 14601, 2504);
   pic31->setsurfacefont(resultfont());
   pic31->ondraw([this](frame::surface& s) {
-    // Character cells: one unit 120 twips across and 240 twips down.
-    s.scale(0, 0, frame::ui::twipsx(pic31->contentsRect().width()) / 120,
-            frame::ui::twipsy(pic31->contentsRect().height()) / 240);
+    pic31->charactercells(s);
     double y = 0.3;
     girderchecks::showresults(s, y, 1, 0, st_.results);
   });
