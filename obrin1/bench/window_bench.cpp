@@ -2,37 +2,22 @@
 // shown, and one edit road (a stress typed, the box left, the sketch
 // redrawn, the case checked and the labels written). Aims: a start under
 // 300 ms, an edit under 16 ms (one frame).
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QCoreApplication>
-#include <memory>
-
-#include "frame/core/recentfiles.h"
-#include "frame/ui/application.h"
+#include "frame/tests/windowbench.h"
 #include "frame/ui/inputbox.h"
 #include "frame/ui/picturebox.h"
 #include "obrin1/ui/obrin1.h"
 
 namespace {
 
-void processuntil(const std::function<bool()>& done) {
-  for (int i = 0; i < 1000 && !done(); ++i) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QCoreApplication::sendPostedEvents();
-  }
-}
+using window = obrin1::ui::obrin1;
 
-std::unique_ptr<obrin1::ui::obrin1> shownwindow() {
-  auto w = std::make_unique<obrin1::ui::obrin1>(std::make_unique<frame::memorysettings>());
-  w->show();
-  processuntil([&w] { return w->activationsteps().count() > 0 && w->pic22->drawcount() > 0; });
-  return w;
+std::unique_ptr<window> shown() {
+  return korvelbench::shownwindow<window>([](const window& w) { return w.pic22->drawcount() > 0; });
 }
 
 void StartToFirstResults(benchmark::State& state) {
   for (auto _ : state) {
-    auto w = shownwindow();
+    auto w = shown();
     benchmark::DoNotOptimize(w->records().res.ufbucksls);
     state.PauseTiming();
     w.reset();
@@ -43,7 +28,7 @@ void StartToFirstResults(benchmark::State& state) {
 BENCHMARK(StartToFirstResults)->Unit(benchmark::kMillisecond);
 
 void EditRoad(benchmark::State& state) {
-  auto w = shownwindow();
+  auto w = shown();
   frame::ui::inputbox* box = w->input("isigx1");
   int i = 0;
   for (auto _ : state) {
@@ -57,12 +42,4 @@ BENCHMARK(EditRoad)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  frame::ui::setupapplication(frame::calculator::obrin1);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return korvelbench::runbenchmarks(argc, argv, frame::calculator::obrin1); }
