@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <deque>
 #include <memory>
@@ -15,6 +21,7 @@
 #include "frame/tests/guitest.h"
 #include "frame/ui/calculatorwindow.h"
 #include "frame/ui/inputbox.h"
+#include "frame/ui/printing.h"
 #include "frame/ui/recentmenu.h"
 
 namespace korveltest {
@@ -50,6 +57,36 @@ struct startedwindow {
   W* operator->() const { return w.get(); }
   std::string path(const char* name) const { return dir.filePath(name).toStdString(); }
 };
+
+// Prints the window's case through the Qt printer to the A4 PDF file
+// `pdf`, as the print command does; the file's bytes ("" when none was
+// written). With KORVEL_SHOTS set, a copy goes there for a look.
+template <class W>
+QByteArray printtopdf(startedwindow<W>& t, const QString& pdf) {
+  frame::ui::qtprintdevice device(t.w.get(), pdf, [&pdf](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setPageSize(QPageSize(QPageSize::A4));
+    p.setOutputFileName(pdf);
+    return true;
+  });
+  t->printer = [&t, &device](const frame::reportprocedure& report) {
+    frame::ui::printjob(t.w.get(), device, report);
+  };
+  t->printcase();
+  QFile f(pdf);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  if (qEnvironmentVariableIsSet("KORVEL_SHOTS")) {
+    const QString copy = QDir(qEnvironmentVariable("KORVEL_SHOTS")).filePath(QFileInfo(pdf).fileName());
+    QFile::remove(copy);
+    QFile::copy(pdf, copy);
+  }
+  return f.readAll();
+}
+
+// The number of pages of a PDF file's bytes.
+inline int pdfpages(const QByteArray& bytes) {
+  return static_cast<int>(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "));
+}
 
 // Types `text` into a box as a user who gives it the focus, selects all and
 // types.

@@ -13,6 +13,7 @@
 #include "frame/ui/paintersurface.h"
 #include "frame/ui/picturebox.h"
 #include "frame/ui/twips.h"
+#include "frame/ui/warning.h"
 
 namespace frame::ui {
 
@@ -179,18 +180,23 @@ QLabel* platewindow::addresultlabel(const char* name, const twipsplace& at, bool
 
 void platewindow::addtablerules(std::vector<tablerule> rules) {
   rulelist_ = std::move(rules);
-  // One picture under the labels, over the whole table, drawn in fr3's twips.
-  double right = 0, bottom = 0;
+  // One picture under the labels over the table alone (so the frame's
+  // caption and border stay visible), drawn in fr3's twips.
+  double left = 1e9, top = 1e9, right = 0, bottom = 0;
   for (const tablerule& r : rulelist_) {
+    left = std::min({left, r.x1, r.x2});
+    top = std::min({top, r.y1, r.y2});
     right = std::max({right, r.x1, r.x2});
     bottom = std::max({bottom, r.y1, r.y2});
   }
-  rules_ = addpicture(fr3, "fr3rules", 0, 0, right + 60, bottom + 60);
+  constexpr double margin = 30;
+  const double x0 = left - margin, y0 = top - margin;
+  rules_ = addpicture(fr3, "fr3rules", x0, y0, right - x0 + margin, bottom - y0 + margin);
   rules_->setborder(false);
   rules_->setbackcolor(fr3->palette().color(QPalette::Window));
   rules_->lower();
-  rules_->ondraw([this](frame::surface& s) {
-    s.scale(0, 0, twipsx(rules_->width()), twipsy(rules_->height()));
+  rules_->ondraw([this, x0, y0](frame::surface& s) {
+    s.scale(x0, y0, x0 + twipsx(rules_->width()), y0 + twipsy(rules_->height()));
     for (const tablerule& r : rulelist_) {
       s.setdrawwidth(r.width);
       s.line(r.x1, r.y1, r.x2, r.y2);
@@ -271,6 +277,10 @@ void platewindow::showlimitstate(bool uls) {
     opf->setChecked(true);
   }
 }
+
+void platewindow::warnuser(const std::string& message) { warn(this, message); }
+
+void platewindow::redrawsketch() { pic22->redraw(); }
 
 void platewindow::recalc() {
   if (b_.recalculate) b_.recalculate();

@@ -53,6 +53,7 @@
 #include "frame/core/surface.h"
 #include "frame/ui/calculatorwindow.h"
 #include "frame/ui/inputbox.h"
+#include "frame/ui/printing.h"
 
 class QComboBox;
 class QGroupBox;
@@ -150,6 +151,12 @@ class platewindow : public calculatorwindow {
   QLabel* test = nullptr;
   QLabel* owhy = nullptr;
 
+ public:
+  // The calculator's own: check the case and write its output labels; the
+  // case into the boxes and options.
+  virtual void calcplate() = 0;
+  virtual void showinput() = 0;
+
  protected:
   // What the shared pieces work on, bound by the calculator before build.
   struct platebinding {
@@ -166,6 +173,73 @@ class platewindow : public calculatorwindow {
   // The shell's parts that the plate windows share: the layout at
   // activation (and on resize), test hidden, no recalculation at activation.
   void describeplate(calculatordescription& d);
+
+  // What a plate calculator's constructor does, around its own parts:
+  //   - the shell's description `d` (the calculator's texts) with the roads
+  //     on its state object `st` (members app, pl, matpl and in with
+  //     platemat, fyp, t and uls; the calculator's setdefaults, readinput,
+  //     writeinput and printreport stand beside its state): the new case
+  //     with the page measured on the default printer; at start-up the
+  //     material table, the yield stress, the list, the echo and the check;
+  //     reading and writing the case file; after a read the sketch, the
+  //     check, the echo and the list; the report with the time of printing;
+  //   - the menu bar, the skeleton of `design` with the sketch `drawsketch`;
+  //   - `own`: the calculator's stress boxes, output labels and rules;
+  //   - the frame captions, every box of `table` on `road`, the tab order
+  //     along `chain`, and the start-up.
+  template <class S, class R, class Tag>
+  void buildplatecalculator(calculatordescription d, S& st, const platedesign& design,
+                            std::function<void(frame::surface&)> drawsketch, const std::function<void()>& own,
+                            const std::vector<frame::boxdef<R, Tag>>& table,
+                            std::function<void(const std::string&, frame::road)> road,
+                            const std::vector<const char*>& chain) {
+    describeplate(d);
+    d.newcase = [&st] {
+      setdefaults(st, [](frame::printlayout& pl) { measuredefaultprinter(pl); });
+    };
+    d.loadtables = [this, &st] {
+      const std::string message = frame::readmatfile(st.app, st.matpl);
+      if (!message.empty()) warnuser(message);
+      frame::getfyk(st.matpl, st.in.platemat, st.in.t, st.in.fyp);
+      fillmatcombo();
+      showinput();
+      calcplate();
+    };
+    d.readcase = [&st](const std::string& path) { readinput(st, path); };
+    d.writecase = [&st](const std::string& path) { writeinput(st, path); };
+    d.afteropen = [this](int) {
+      redrawsketch();
+      calcplate();
+      showinput();
+      fillmatcombo();
+    };
+    d.recalculate = [this] { calcplate(); };
+    d.printreport = [this, &st](frame::surface& page) {
+      frame::reportstamp when;
+      clock(when.date, when.hour, when.minute);
+      printreport(st, page, when);
+    };
+    describe(std::move(d), st.app);
+    addfilemenu();
+    addprintcommand();
+    addlaunchercommand();
+    addhelpmenu();
+    platebinding b;
+    b.app = &st.app;
+    b.matpl = &st.matpl;
+    b.platemat = &st.in.platemat;
+    b.fyp = &st.in.fyp;
+    b.t = &st.in.t;
+    b.uls = &st.in.uls;
+    b.recalculate = [this] { calcplate(); };
+    b.drawsketch = std::move(drawsketch);
+    buildplate(design, std::move(b));
+    if (own) own();
+    finishplate();
+    connectboxes(table, std::move(road));
+    chaintaborder(chain);
+    startup();
+  }
   // Builds the skeleton (after the menus). Then the calculator adds its
   // stress boxes to fr21, its labels to fr3 and its rules.
   void buildplate(const platedesign& design, platebinding binding);
@@ -236,6 +310,9 @@ class platewindow : public calculatorwindow {
   }
   void showlabel(const frame::outputlabel& l);
   void showwhy(bool computed, const std::string& why);
+  // A warning under the program's title; the plate sketch drawn anew.
+  void warnuser(const std::string& message);
+  void redrawsketch();
   // The limit-state options for the case.
   void showlimitstate(bool uls);
   void recalc();

@@ -69,55 +69,15 @@ obrin1::obrin1(std::unique_ptr<frame::settingsstore> recentstore) : platewindow(
   d.filefilter = "*.ob1";
   d.defaultextension = caseextension;
   d.aboutcaption = "&About OBRIN1";
-  describeplate(d);
-  d.newcase = [this] {
-    setdefaults(st_, [](frame::printlayout& pl) { frame::ui::measuredefaultprinter(pl); });
-  };
-  d.loadtables = [this] {
-    const std::string message = frame::readmatfile(st_.app, st_.matpl);
-    if (!message.empty()) frame::ui::warn(this, message);
-    frame::getfyk(st_.matpl, st_.in.platemat, st_.in.t, st_.in.fyp);
-    fillmatcombo();
-    showinput();
-    calcplate();
-  };
-  d.readcase = [this](const std::string& path) { readinput(st_, path); };
-  d.writecase = [this](const std::string& path) { writeinput(st_, path); };
-  d.afteropen = [this](int) {
-    pic22->redraw();
-    calcplate();
-    showinput();
-    fillmatcombo();
-  };
-  d.recalculate = [this] { calcplate(); };
-  d.printreport = [this](frame::surface& page) {
-    frame::reportstamp when;
-    clock(when.date, when.hour, when.minute);
-    printreport(st_, page, when);
-  };
-  describe(std::move(d), st_.app);
-  addfilemenu();
-  addprintcommand();
-  addlaunchercommand();
-  addhelpmenu();
-
-  platebinding b;
-  b.app = &st_.app;
-  b.matpl = &st_.matpl;
-  b.platemat = &st_.in.platemat;
-  b.fyp = &st_.in.fyp;
-  b.t = &st_.in.t;
-  b.uls = &st_.in.uls;
-  b.recalculate = [this] { calcplate(); };
-  b.drawsketch = [this](frame::surface& s) { drawplate(s, 0, 0, st_.in); };
-  buildplate(design(), std::move(b));
-  buildstresses();
-  buildoutput();
-  finishplate();
-  connectboxes(boxes(), [this](const std::string& name, frame::road r) { boxroad(name, r); });
-  chaintaborder({"iproj", "iident", "iufb", "opf", "opg", "cbofyk", "ifyk", "ie", "ia", "ib", "it", "isigx1",
-                 "isigx2", "isigy1", "isigy3", "itau", "ip"});
-  startup();
+  buildplatecalculator(
+      std::move(d), st_, design(), [this](frame::surface& s) { drawplate(s, 0, 0, st_.in); },
+      [this] {
+        buildstresses();
+        buildoutput();
+      },
+      boxes(), [this](const std::string& name, frame::road r) { boxroad(name, r); },
+      {"iproj", "iident", "iufb", "opf", "opg", "cbofyk", "ifyk", "ie", "ia", "ib", "it", "isigx1", "isigx2",
+       "isigy1", "isigy3", "itau", "ip"});
 }
 
 obrin1::~obrin1() = default;

@@ -34,9 +34,9 @@ class obrin1 : public frame::ui::platewindow {
   const state& records() const { return st_; }
 
   // Checks the case and rewrites the output labels.
-  void calcplate();
+  void calcplate() override;
   // The case into the boxes and options.
-  void showinput();
+  void showinput() override;
 
  private:
   void buildstresses();

@@ -1,11 +1,11 @@
 #include "obrin2/ui/obrin2.h"
 
 #include <QGroupBox>
-#include <QRadioButton>
+#include <QLabel>
 
 #include "frame/core/calculators.h"
 #include "frame/ui/application.h"
-#include "frame/ui/inputbox.h"
+#include "frame/ui/picturebox.h"
 #include "frame/ui/printing.h"
 #include "frame/ui/warning.h"
 #include "obrin2/core/calcplate.h"
@@ -18,6 +18,9 @@
 namespace obrin2::ui {
 
 namespace {
+
+using frame::ui::designlabel;
+using frame::ui::twipsplace;
 
 constexpr auto me = frame::calculator::obrin2;
 
@@ -53,6 +56,8 @@ frame::ui::platedesign design() {
   d.windowfont = {"Tahoma", 9};
   d.panelfont = {"MS Sans Serif", 8.25};
   d.sketchfont = {"MS Sans Serif", 8.25};
+  d.sketchx0 = screenx0;
+  d.sketchy0 = screeny0;
   d.recalconlistkey = true;
   return d;
 }
@@ -66,53 +71,16 @@ obrin2::obrin2(std::unique_ptr<frame::settingsstore> recentstore) : platewindow(
   d.filefilter = "*.ob2";
   d.defaultextension = caseextension;
   d.aboutcaption = "&About OBRIN2";
-  describeplate(d);
-  d.newcase = [this] {
-    setdefaults(st_, [](frame::printlayout& pl) { frame::ui::measuredefaultprinter(pl); });
-  };
-  d.loadtables = [this] {
-    const std::string message = readtable(st_);
-    if (!message.empty()) frame::ui::warn(this, message);
-    fillmatcombo();
-    showinput();
-    calcplate();
-  };
-  d.readcase = [this](const std::string& path) { readinput(st_, path); };
-  d.writecase = [this](const std::string& path) { writeinput(st_, path); };
-  d.afteropen = [this](int) {
-    calcplate();
-    showinput();
-    fillmatcombo();
-  };
-  d.recalculate = [this] { calcplate(); };
-  d.printreport = [this](frame::surface& page) {
-    frame::reportstamp when;
-    clock(when.date, when.hour, when.minute);
-    printreport(st_, page, when);
-  };
-  describe(std::move(d), st_.app);
-  addfilemenu();
-  addprintcommand();
-  addlaunchercommand();
-  addhelpmenu();
-
-  platebinding b;
-  b.app = &st_.app;
-  b.matpl = &st_.matpl;
-  b.platemat = &st_.in.platemat;
-  b.fyp = &st_.in.fyp;
-  b.t = &st_.in.t;
-  b.uls = &st_.in.uls;
-  b.recalculate = [this] { calcplate(); };
-  b.drawsketch = [](frame::surface& s) { drawplate(s, screenx0, screeny0); };
-  buildplate(design(), std::move(b));
-  addtext(fr21, {"Label9", "Sigx =", {225, 375, 735, 255}});
-  addnumberbox(fr21, "isigx1", {1050, 375, 855, 285});
-  buildoutput();
-  finishplate();
-  connectboxes(boxes(), [this](const std::string& name, frame::road r) { boxroad(name, r); });
-  chaintaborder({"iproj", "iident", "iufb", "opf", "opg", "cbofyk", "ifyk", "ie", "ia", "ib", "it", "isigx1"});
-  startup();
+  // The sketch shows no input; every case draws the same.
+  buildplatecalculator(
+      std::move(d), st_, design(), [](frame::surface& s) { drawplate(s, screenx0, screeny0); },
+      [this] {
+        addtext(fr21, {"Label9", "Sigx =", {225, 375, 735, 255}});
+        addnumberbox(fr21, "isigx1", {1050, 375, 855, 285});
+        buildoutput();
+      },
+      boxes(), [this](const std::string& name, frame::road r) { boxroad(name, r); },
+      {"iproj", "iident", "iufb", "opf", "opg", "cbofyk", "ifyk", "ie", "ia", "ib", "it", "isigx1"});
 }
 
 obrin2::~obrin2() = default;
@@ -123,7 +91,7 @@ void obrin2::buildoutput() {
   std::vector<frame::ui::tablerule> rules{{120, 750, 7725, 750, 2}, {150, 1275, 7725, 1275, 1}};
   for (double x : {1920.0, 3750.0, 4725.0, 5775.0, 7725.0}) rules.push_back({x, 375, x, 1275, 1});
   addtablerules(std::move(rules));
-  const frame::ui::designlabel headings[]{
+  const designlabel headings[]{
       {"Label13", "Calculation control", {135, 450, 1700, 255}},
       {"Label14", " Red slenderness", {2025, 450, 1650, 255}},
       {"Label15", "SigEx", {4005, 405, 650, 255}},
@@ -131,7 +99,7 @@ void obrin2::buildoutput() {
       {"Label17", "Usage Factor (UF)", {6000, 450, 1700, 255}},
       {"Label18", "Permissible usage factor:", {150, 1425, 2250, 255}},
   };
-  for (const auto& h : headings) addtext(fr3, h);
+  for (const designlabel& h : headings) addtext(fr3, h);
   obu = addresultlabel("obu", {225, 900, 1455, 255}, false);
   oslendx = addresultlabel("oslendx", {2475, 900, 615, 255});
   ofex = addresultlabel("ofex", {3900, 900, 675, 255});

@@ -18,7 +18,6 @@
 #include <QTest>
 #include <fstream>
 
-#include "frame/ui/platewindow.h"
 #include "frame/core/fileio.h"
 #include "frame/core/recordingsurface.h"
 #include "frame/ui/printing.h"
@@ -59,7 +58,7 @@ QColor backof(const QLabel* l) { return l->palette().color(QPalette::Window); }
 
 const QColor red(255, 0, 0);
 const QColor white(255, 255, 255);
-const QColor grey = frame::ui::notcomputedcolour();  // a check that stopped
+
 
 // The output table of the main window.
 struct table {
@@ -337,7 +336,7 @@ TEST(Failure, CheckThatCannotBeMadeIsNeverShownAsCurrent) {
   EXPECT_EQ(warned.last(), " 0.1 <= t ");
   for (QLabel* l : {t->oslendx, t->ofex, t->ofkdx, t->obuuf}) {
     EXPECT_EQ(l->text(), "") << l->objectName().toStdString();
-    EXPECT_EQ(backof(l), grey) << l->objectName().toStdString();
+    EXPECT_EQ(backof(l), frame::ui::notcomputedcolour()) << l->objectName().toStdString();
   }
   EXPECT_EQ(t->oufpm->text(), "0.66");
   EXPECT_FALSE(t->owhy->isHidden());
@@ -354,7 +353,11 @@ TEST(Failure, CheckThatCannotBeMadeIsNeverShownAsCurrent) {
   korveltest::settle();
   expecttable(t, newcasesls);
   EXPECT_TRUE(t->owhy->isHidden());
-  EXPECT_EQ(backof(t->ofex), white);
+  // The labels show their own background again.
+  for (QLabel* l : {t->oslendx, t->ofex, t->ofkdx}) {
+    EXPECT_NE(backof(l), frame::ui::notcomputedcolour()) << l->objectName().toStdString();
+  }
+  EXPECT_EQ(backof(t->obuuf), red);
 }
 
 TEST(Files, SaveNewCaseAsksOnceThenWritesWithoutADialog) {
@@ -436,28 +439,11 @@ TEST(Print, ReportOfTheCaseAsTheWindowShowsIt) {
 
 TEST(Print, NewCaseToAPdfFile) {
   window t;
-  const QString pdf = t.dir.filePath("obrin2-report.pdf");
-  frame::ui::qtprintdevice device(t.w.get(), pdf, [&pdf](QPrinter& p) {
-    p.setOutputFormat(QPrinter::PdfFormat);
-    p.setPageSize(QPageSize(QPageSize::A4));
-    p.setOutputFileName(pdf);
-    return true;
-  });
-  t->printer = [&t, &device](const frame::reportprocedure& report) {
-    frame::ui::printjob(t.w.get(), device, report);
-  };
   korveltest::warnings warned;
-  t->printcase();
+  const QByteArray bytes = korveltest::printtopdf(t, t.dir.filePath("obrin2-report.pdf"));
   EXPECT_EQ(warned.count(), 0) << qPrintable(warned.last());
-  QFile f(pdf);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  const QByteArray bytes = f.readAll();
   EXPECT_TRUE(bytes.startsWith("%PDF"));
-  EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 1);
-  if (qEnvironmentVariableIsSet("KORVEL_SHOTS")) {
-    QFile::remove(QDir(qEnvironmentVariable("KORVEL_SHOTS")).filePath("obrin2-report.pdf"));
-    QFile::copy(pdf, QDir(qEnvironmentVariable("KORVEL_SHOTS")).filePath("obrin2-report.pdf"));
-  }
+  EXPECT_EQ(korveltest::pdfpages(bytes), 1);
 }
 
 TEST(MainWindow, Screenshot) {
