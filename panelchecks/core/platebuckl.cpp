@@ -33,6 +33,10 @@ struct fieldresult {
 
 }  // namespace
 
+namespace {
+const frame::numpattern onedecimal("0.0");
+}  // namespace
+
 void calcplatebuckl(panelcase& pc, std::vector<std::string>& warnings) {
   const panelinput& in = pc.input;
   const stressdist& d = pc.stress;
@@ -160,14 +164,14 @@ void calcplatebuckl(panelcase& pc, std::vector<std::string>& warnings) {
     res.ufbuckuls[i] = r.ufuls;
     res.uflat[i] = r.uflat;
     res.latnotpassed[i] = r.notpassed;
-    const std::string sigj = fmt(r.sigj, "0.0");
+    const frame::numtext sigj = frame::fmttext(r.sigj, onedecimal);
     const std::string label = i == 1 ? "PL1: Buckling - UF = Sigj/Sigcr = "
                                      : "PL2: Buckling - UF = Sigj/Sigcr = ";
     if (in.uls == 0) {
-      setrow(res.buckrow[i], label, {sigj, "/", fmt(r.sigcrsls, "0.0"), " = "}, r.ufsls, limit,
+      setrow(res.buckrow[i], label, {sigj, "/", frame::fmttext(r.sigcrsls, onedecimal), " = "}, r.ufsls, limit,
              limittext, r.sigcrsls <= 0);
     } else {
-      setrow(res.buckrow[i], label, {sigj, "/", fmt(r.sigcruls, "0.0"), " = "}, r.ufuls, limit,
+      setrow(res.buckrow[i], label, {sigj, "/", frame::fmttext(r.sigcruls, onedecimal), " = "}, r.ufuls, limit,
              limittext, r.sigcruls <= 0);
     }
     if (!lateral) continue;
