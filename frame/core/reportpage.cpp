@@ -4,19 +4,19 @@
 
 namespace frame {
 
-std::string lowercasename(std::string s) {
-  for (char& c : s) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return s;
-}
-
 namespace {
 // The date label's two forms: measured with three blanks, printed with two
 // on the grid-column style.
 constexpr const char* datemeasured = "Date:   ";
 constexpr const char* dategrid = "Date:  ";
 }  // namespace
+
+std::string lowercasename(std::string s) {
+  for (char& c : s) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return s;
+}
 
 std::string stamptime(const reportstamp& when) {
   return std::to_string(when.hour) + ":" + std::to_string(when.minute);

@@ -172,4 +172,10 @@ TEST(ResultRow, VerdictAndDrawing) {
   EXPECT_EQ(p.forecolor(), 0);
 }
 
+TEST(ReportPage, FileNamesPrintInLowerCase) {
+  EXPECT_EQ(frame::lowercasename("New File"), "new file");
+  EXPECT_EQ(frame::lowercasename("/Cases/Deck A.OB1"), "/cases/deck a.ob1");
+  EXPECT_EQ(frame::lowercasename("\xc3\x85sgard"), "\xc3\x85sgard");  // only A to Z change
+}
+
 }  // namespace

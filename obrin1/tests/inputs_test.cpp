@@ -116,6 +116,7 @@ TEST(Boxes, EveryRoadAsTheTableSays) {
       EXPECT_FALSE(res.rewrite);
     }
     EXPECT_EQ(res.warning, c.warning);
+    EXPECT_EQ(res.icon, frame::boxicon::exclamation);  // every message has the exclamation icon
     EXPECT_EQ(res.next, c.next);
     EXPECT_EQ(res.recalc, c.recalc);
     EXPECT_EQ(res.redraw, c.sketch);

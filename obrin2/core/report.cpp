@@ -1,18 +1,11 @@
 #include "obrin2/core/report.h"
 
+#include "frame/core/mattable.h"
 #include "frame/core/numfmt.h"
 #include "obrin2/core/calcplate.h"
 #include "obrin2/core/sketch.h"
 
 namespace obrin2 {
-
-namespace {
-
-std::string materialname(const frame::mattable& t, int row) {
-  return row >= 0 && row <= t.last ? t.names[static_cast<std::size_t>(row)] : std::string();
-}
-
-}  // namespace
 
 void printreport(state& s, frame::surface& p, const frame::reportstamp& when) {
   using frame::fmt;
@@ -30,7 +23,7 @@ void printreport(state& s, frame::surface& p, const frame::reportstamp& when) {
   int y = firstinputline;
   g.row(y++, "Buckling control:", "", sls ? "SLS" : "ULS", sls ? "Elastic buckling" : "Post buckling");
   g.row(y++, "Basic usage factor:", "UFb", fmt(in.ufb, "0.00"));
-  g.row(y++, "Material:", "", materialname(s.matpl, in.platemat));
+  g.row(y++, "Material:", "", frame::rowname(s.matpl, in.platemat));
   g.row(y++, "Material yield stress", "SigF", fmt(in.fyp, "###"), "MPa");
   g.row(y++, "Youngs modulus", "E", fmt(in.e, "0.00E+0"), "MPa");
   g.row(y++, "Plate geometry", "l", fmt(in.l, "#####"), "mm");

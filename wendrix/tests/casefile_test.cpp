@@ -250,3 +250,23 @@ TEST(WendrixCaseFile, NoValueIsNoResult) {
 }
 
 }  // namespace
+
+namespace {
+
+// A case file stored on Windows in its code page reads as the same text;
+// it is written back in UTF-8.
+TEST(WendrixCaseFile, WindowsCodePage) {
+  std::vector<std::string> l = newcase;
+  l[0] = "\"Pr\xF8ve \x80\"";  // "Prøve €" in Windows-1252
+  std::string text;
+  for (const std::string& x : l) text += x + "\r\n";
+  scratch d;
+  const std::string p = d.path("cp1252.wx");
+  put(p, text);
+  wendrix::state s = wendrixtest::started();
+  wendrix::readinput(s, p);
+  EXPECT_EQ(s.girder.proj, "Pr\xC3\xB8ve \xE2\x82\xAC");
+  EXPECT_EQ(lines(wendrix::casefiletext(s))[0], "\"Pr\xC3\xB8ve \xE2\x82\xAC\"");
+}
+
+}  // namespace

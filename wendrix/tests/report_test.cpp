@@ -255,3 +255,35 @@ TEST(WendrixReport, LongNamesRunOnAndAYieldOfZeroPrintsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Nothing is printed past the right edge of the rules (104.5), the long
+// result rows included, for the new case, a heavily loaded sniped girder
+// with pressure and a case that cannot be computed.
+TEST(WendrixReport, NothingPastTheRightMargin) {
+  struct c {
+    double sigy, p, t;
+    std::int16_t sniped;
+  };
+  for (c k : {c{-30, 0, 20, 0}, c{-250, -0.25, 12, 1}, c{-30, 0, 0, 0}}) {
+    wendrix::state s = wendrixtest::started();
+    s.girder.sigy1 = k.sigy;
+    s.girder.p = k.p;
+    s.girder.t = k.t;
+    s.girder.sniped = k.sniped;
+    wendrix::recalculate(s);
+    frame::recordingsurface p = a4();
+    printreport(s, p, when);
+    int texts = 0;
+    for (const auto& op : p.ops()) {
+      if (op.what != frame::drawop::kind::text) continue;
+      if (op.y1 > 68) break;  // the sketches' texts follow in their own scale
+      ++texts;
+      EXPECT_LE(op.x2, 104.5 + 1e-9) << "\"" << op.text << "\" on line " << op.y1 << " (sigy " << k.sigy << ")";
+    }
+    EXPECT_GT(texts, 50);
+  }
+}
+
+}  // namespace

@@ -7,11 +7,19 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
 #include <QPrinter>
 #include <fstream>
 
 #include "frame/core/fileio.h"
+#include "frame/core/reportpage.h"
+#include "frame/ui/paintersurface.h"
 #include "frame/ui/printing.h"
+#include "obrin1/core/calcplate.h"
+#include "obrin1/core/report.h"
 #include "frame/ui/recentmenu.h"
 #include "obrin1/core/casefile.h"
 #include "obrin1test.h"
@@ -157,6 +165,71 @@ TEST(Print, NewCaseAndAFailingCaseToPdf) {
   // The page grid is the start-up measurement; the report kept it.
   EXPECT_GT(t->records().pl.pagecols, 90);
   EXPECT_EQ(warned.list().back().text, " 50 <= s ");  // no print failure
+}
+
+// The printer page with the fonts this system has: every operation kept,
+// measured with the real font metrics.
+class measuredpage : public frame::ui::paintersurface {
+ public:
+  using paintersurface::paintersurface;
+  std::vector<frame::drawop> ops;
+
+ protected:
+  void render(const frame::drawop& op) override {
+    ops.push_back(op);
+    paintersurface::render(op);
+  }
+};
+
+TEST(Print, EveryLineFitsThePageInTheSystemsFonts) {
+  // The columns measured at start-up as the program does (the default
+  // printer, or A4 where there is none), the report drawn on an A4 PDF page
+  // at the print resolution: no text and no rule runs past the right side
+  // of the title box, for the new case, a case with pressure, a lateral
+  // check that is not passed and a calculation that stopped.
+  obrin1test::window t;
+  const struct {
+    const char* name;
+    void (*edit)(obrin1::plateinput&);
+  } cases[]{{"new case", [](obrin1::plateinput&) {}},
+            {"pressure", [](obrin1::plateinput& in) { in.p = 0.2f; }},
+            {"not passed", [](obrin1::plateinput& in) {
+               in.sigx1 = in.sigx2 = -250;
+               in.sigy1 = in.sigy3 = in.tau = 0;
+               in.p = 0.2f;
+             }},
+            {"stopped", [](obrin1::plateinput& in) {
+               in.tau = 200;
+               in.p = 0.2f;
+             }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    obrin1::state& st = t->records();
+    obrin1::setdefaults(st, [](frame::printlayout& pl) { frame::ui::measuredefaultprinter(pl); });
+    c.edit(st.in);
+    obrin1::calcplate(st);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setResolution(720);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter);
+    printer.setOutputFileName(t.dir.filePath("fit.pdf"));
+    QPainter painter(&printer);
+    measuredpage page(painter, QRectF(0, 0, printer.width(), printer.height()));
+    obrin1::printreport(st, page, frame::reportstamp{"31.12.2026", 23, 59});
+    painter.end();
+    const double right = frame::pageright(st.pl);
+    int texts = 0;
+    for (const auto& op : page.ops) {
+      if (op.y1 < 0 || op.what == frame::drawop::kind::clear) continue;
+      // The sketch comes last, in its own scale: only the page grid is checked.
+      if (op.what == frame::drawop::kind::box && &op != &page.ops.front()) break;
+      if (op.what == frame::drawop::kind::text) ++texts;
+      EXPECT_LE(std::max(op.x1, op.x2), right + 1e-9) << op.text;
+      EXPECT_LE(op.dx2, printer.width()) << op.text;
+    }
+    EXPECT_GT(texts, 50);
+  }
 }
 
 }  // namespace

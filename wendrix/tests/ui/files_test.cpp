@@ -164,3 +164,29 @@ TEST(WendrixHelp, PagesBesideTheProgram) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file the user may not write is not replaced: the message names it and
+// the case keeps its name.
+TEST(WendrixFiles, ReadOnlyTargetIsNotReplaced) {
+  korveltest::warnings warned;
+  wendrixtest::window t;
+  const std::string p = t.path("locked.wx");
+  {
+    QFile f(QString::fromStdString(p));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("old");
+  }
+  QFile::setPermissions(QString::fromStdString(p), QFileDevice::ReadOwner);
+  t.answers.push_back(p);
+  t->filesaveas();
+  ASSERT_EQ(warned.count(), 1);
+  EXPECT_EQ(warned.last().toStdString(), "can't save file - " + p);
+  EXPECT_EQ(t->records().app.curfile, "New File");
+  QFile f(QString::fromStdString(p));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), "old");
+}
+
+}  // namespace
