@@ -24,54 +24,12 @@ fault::fault(faultkind kind, std::string step)
 
 void raise(faultkind kind) { throw fault(kind, ""); }
 
-double dbl(double x) {
-  if (!std::isfinite(x)) raise(faultkind::overflow);
-  return x;
-}
-
-bool fitssingle(double x) {
-  // Doubles below this magnitude round to a finite single; at or above it
-  // they round to infinity.
-  constexpr double limit = 0x1.ffffffp+127;
-  return std::fabs(x) < limit;
-}
-
-single sgl(double x) {
-  if (!fitssingle(x)) raise(faultkind::overflow);
-  return static_cast<single>(x);
-}
-
-double div(double a, double b) {
-  if (b == 0.0) raise(faultkind::divisionbyzero);
-  return dbl(a / b);
-}
-
-double sqrt(double x) {
-  if (x < 0.0) raise(faultkind::negativeroot);
-  return dbl(std::sqrt(dbl(x)));
-}
-
 double pow(double base, double exponent) {
   dbl(base);
   dbl(exponent);
   if (base < 0.0 && std::trunc(exponent) != exponent) raise(faultkind::negativepowerbase);
   if (base == 0.0 && exponent < 0.0) raise(faultkind::divisionbyzero);
   return dbl(std::pow(base, exponent));
-}
-
-double exp(double x) { return dbl(std::exp(dbl(x))); }
-
-double roundeven(double x) { return std::nearbyint(x); }
-
-bool fitsi16(double x) {
-  if (!std::isfinite(x)) return false;
-  const double r = std::nearbyint(x);
-  return r >= -32768.0 && r <= 32767.0;
-}
-
-std::int16_t i16(double x) {
-  if (!fitsi16(x)) raise(faultkind::overflow);
-  return static_cast<std::int16_t>(std::nearbyint(x));
 }
 
 std::int32_t i32(double x) {

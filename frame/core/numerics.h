@@ -16,6 +16,7 @@
 // through num::sgl, so that every later step sees the rounded value.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -51,33 +52,61 @@ class fault : public std::runtime_error {
 inline constexpr single pi = 3.141593f;
 inline constexpr double pi2 = static_cast<double>(pi) * static_cast<double>(pi);
 
+// The checks run for every edit and every batch record; the operations are
+// inline, only the raising of a fault is not.
+
+// True when x rounds to a finite single (what sgl stores without a fault).
+inline bool fitssingle(double x) {
+  // Doubles below this magnitude round to a finite single; at or above it
+  // they round to infinity.
+  constexpr double limit = 0x1.ffffffp+127;
+  return std::fabs(x) < limit;
+}
+
 // A double result that must be finite; an infinity or NaN is an overflow.
-double dbl(double x);
+inline double dbl(double x) {
+  if (!std::isfinite(x)) [[unlikely]] raise(faultkind::overflow);
+  return x;
+}
 // Stored in single precision: rounds to the nearest single; overflow when
 // the value does not fit (or is not finite).
-single sgl(double x);
+inline single sgl(double x) {
+  if (!fitssingle(x)) [[unlikely]] raise(faultkind::overflow);
+  return static_cast<single>(x);
+}
 // a / b; division by zero when b is 0, overflow when the quotient is not finite.
-double div(double a, double b);
+inline double div(double a, double b) {
+  if (b == 0.0) [[unlikely]] raise(faultkind::divisionbyzero);
+  return dbl(a / b);
+}
 // Square root; negative root when x < 0.
-double sqrt(double x);
+inline double sqrt(double x) {
+  if (x < 0.0) [[unlikely]] raise(faultkind::negativeroot);
+  return dbl(std::sqrt(dbl(x)));
+}
 // base ^ exponent; a negative base needs a whole exponent, zero needs a
 // non-negative one; overflow when the result is not finite.
 double pow(double base, double exponent);
 // e ^ x; overflow when the result is not finite.
-double exp(double x);
+inline double exp(double x) { return dbl(std::exp(dbl(x))); }
 
 // Nearest whole number, halves to the even neighbour (the default rounding
 // mode); no range check.
-double roundeven(double x);
-// Stored in a 16-bit signed field: nearest whole number, halves to even;
-// overflow outside -32768..32767 (or for a value that is not finite).
-std::int16_t i16(double x);
-// Stored in a 32-bit signed field, same rules.
-std::int32_t i32(double x);
-// True when x rounds to a finite single (what sgl stores without a fault).
-bool fitssingle(double x);
+inline double roundeven(double x) { return std::nearbyint(x); }
 // True when x rounds into a 16-bit field (used where an out-of-range value
 // must change nothing instead of stopping, e.g. a table row index).
-bool fitsi16(double x);
+inline bool fitsi16(double x) {
+  if (!std::isfinite(x)) return false;
+  const double r = std::nearbyint(x);
+  return r >= -32768.0 && r <= 32767.0;
+}
+// Stored in a 16-bit signed field: nearest whole number, halves to even;
+// overflow outside -32768..32767 (or for a value that is not finite).
+inline std::int16_t i16(double x) {
+  if (!fitsi16(x)) [[unlikely]] raise(faultkind::overflow);
+  return static_cast<std::int16_t>(std::nearbyint(x));
+}
+// Stored in a 32-bit signed field, same rules.
+std::int32_t i32(double x);
 
 }  // namespace num

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
@@ -16,16 +17,7 @@ numberlocale& globallocale() {
   return loc;
 }
 
-struct patternparts {
-  int intzeros = 0;      // "0"s before the point
-  int intplaces = 0;     // all placeholders before the point
-  int fracplaces = 0;    // placeholders after the point
-  int fracoptional = 0;  // trailing "#" placeholders after the point
-  bool haspoint = false;
-  bool exponent = false;
-  bool expplus = false;  // "E+": the sign is always shown
-  int expzeros = 0;      // minimum exponent digits
-};
+using detail::patternparts;
 
 patternparts parsepattern(std::string_view p) {
   patternparts r;
@@ -206,8 +198,91 @@ bool fastdigits(double value, const patternparts& p, int significant, decimaldig
   return true;
 }
 
+// Room the direct road needs: 24 integer places, a separator of up to 16
+// bytes, 4 decimals, the sign.
+constexpr int directroom = 64;
+
+// The direct road of the common fixed patterns (up to 4 decimals, a value
+// whose shown digits lie three inside its significant ones, as for
+// fastdigits): the value scaled to two digits beyond the last shown one is
+// a whole number below 10^14, which the double product gives to within
+// 0.01 of that digit; rounded to the nearest whole number it decides the
+// rounding exactly as the correctly rounded digits of fastdigits do, and
+// leaves the same near-halves ("50" after the last shown digit) to the full
+// road. Writes the text straight into its string. False: not taken.
+// F is the number of decimals, so every division is by a constant.
+template <int F>
+const char* directfixedof(double value, const patternparts& p, int significant,
+                          const numberlocale& loc, char* const e) {
+  static constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  constexpr std::uint64_t unit = F == 0 ? 1 : F == 1 ? 10 : F == 2 ? 100 : F == 3 ? 1000 : 10000;
+  const int room = significant - 3 - F;
+  if (significant > doubledigits || room < 0 || p.intzeros > 24) return nullptr;
+  const double a = std::fabs(value);
+  if (!(a < powers[room])) return nullptr;
+  // to the nearest whole number (a half either way: within the 0.5 allowed)
+  const auto scaled = static_cast<std::uint64_t>(a * (powers[F + 2]) + 0.5);
+  const std::uint64_t hundreds = scaled / 100;
+  const std::uint64_t beyond = scaled - hundreds * 100;
+  if (beyond == 50) return nullptr;
+  const std::uint64_t shown = hundreds + (beyond > 50 ? 1 : 0);
+  std::uint64_t whole = shown / unit;
+  std::uint64_t frac = shown - whole * unit;
+  // Built right to left, ending at e (room for directroom characters): the
+  // fraction, the separator, the integer part and the sign.
+  char* b = e;
+  // the fraction, trailing "#" placeholders dropped where they show a zero
+  int len = F;
+  int drop = p.fracoptional;
+  while (drop > 0 && len > 0 && frac % 10 == 0) {
+    frac /= 10;
+    --len;
+    --drop;
+  }
+  if (len > 0) {
+    for (int k = 0; k < len; ++k) {
+      *--b = static_cast<char>('0' + frac % 10);
+      frac /= 10;
+    }
+    const std::string& dec = loc.decimal;
+    if (dec.size() > 16) return nullptr;  // not a separator any locale has
+    b -= dec.size();
+    std::copy(dec.begin(), dec.end(), b);
+  }
+  // the integer part: its digits, at least the pattern's zeros
+  int intdigits = 0;
+  while (whole != 0) {
+    *--b = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+    ++intdigits;
+  }
+  for (int k = intdigits; k < p.intzeros; ++k) *--b = '0';
+  if (value < 0 && shown != 0) *--b = '-';
+  return b;
+}
+
+// The text of the direct road ending at e, or nullptr when it is not taken.
+const char* directfixed(double value, const patternparts& p, int significant,
+                        const numberlocale& loc, char* e) {
+  switch (p.fracplaces) {
+    case 0: return directfixedof<0>(value, p, significant, loc, e);
+    case 1: return directfixedof<1>(value, p, significant, loc, e);
+    case 2: return directfixedof<2>(value, p, significant, loc, e);
+    case 3: return directfixedof<3>(value, p, significant, loc, e);
+    case 4: return directfixedof<4>(value, p, significant, loc, e);
+    default: return nullptr;
+  }
+}
+
 std::string fixedformat(double value, const patternparts& p, const numberlocale& loc,
                         int significant, bool shortroad = true) {
+  if (shortroad) {
+    char buf[directroom];
+    if (const char* b = directfixed(value, p, significant, loc, buf + directroom)) {
+      return std::string(b, static_cast<std::size_t>(buf + directroom - b));
+    }
+  }
   decimaldigits d;
   if (shortroad && fastdigits(value, p, significant, d)) return layoutfixed(value, d, p, loc);
   d = todigits(value, significant);
@@ -267,9 +342,48 @@ const numberlocale& currentnumberlocale() { return globallocale(); }
 
 void setnumberlocale(numberlocale loc) { globallocale() = std::move(loc); }
 
+// The parts of a pattern, remembered: the few patterns of the program are
+// parsed once each, not on every call. A slot holds one pattern's text
+// and its parts; another pattern of the same slot replaces it.
+const patternparts& parsedpattern(std::string_view pattern) {
+  // The patterns of the result rows, known without a look-up.
+  static const patternparts one = parsepattern("0.0"), two = parsepattern("0.00"),
+                            three = parsepattern("0.000");
+  if (pattern.size() >= 3 && pattern.size() <= 5 && pattern[0] == '0' && pattern[1] == '.') {
+    bool zeros = true;
+    for (std::size_t k = 2; k < pattern.size(); ++k) zeros = zeros && pattern[k] == '0';
+    if (zeros) return pattern.size() == 3 ? one : pattern.size() == 4 ? two : three;
+  }
+  struct slot {
+    char text[16] = {};
+    std::size_t size = 0;
+    patternparts parts;
+  };
+  static thread_local slot slots[32];
+  if (pattern.empty() || pattern.size() > sizeof slot::text) {
+    static thread_local patternparts once;
+    once = parsepattern(pattern);
+    return once;
+  }
+  const std::size_t h =
+      (pattern.size() * 7 + static_cast<unsigned char>(pattern[0]) * 3 +
+       static_cast<unsigned char>(pattern[pattern.size() / 2]) * 5 +
+       static_cast<unsigned char>(pattern.back())) %
+      std::size(slots);
+  slot& sl = slots[h];
+  bool same = sl.size == pattern.size();
+  for (std::size_t k = 0; same && k < pattern.size(); ++k) same = sl.text[k] == pattern[k];
+  if (!same) {
+    sl.parts = parsepattern(pattern);  // raises for a pattern it cannot take
+    std::copy(pattern.begin(), pattern.end(), sl.text);
+    sl.size = pattern.size();
+  }
+  return sl.parts;
+}
+
 std::string fmt(double value, std::string_view pattern, const numberlocale& loc,
                 int significant) {
-  const patternparts p = parsepattern(pattern);
+  const patternparts& p = parsedpattern(pattern);
   significant = std::clamp(significant, 1, maxsignificant);
   if (!std::isfinite(value)) {
     // Never reached by a sound caller: the checks stop before a value stops
@@ -297,6 +411,47 @@ std::string fmt(double value, std::string_view pattern) {
 
 std::string fmt(float value, std::string_view pattern) {
   return fmt(static_cast<double>(value), pattern, currentnumberlocale(), singledigits);
+}
+
+numpattern::numpattern(std::string_view pattern) : text_(pattern), parts_(parsepattern(pattern)) {}
+
+numtext fmttext(double value, std::string_view pattern, int significant) {
+  return formattext(value, parsedpattern(pattern), pattern, significant);
+}
+
+numtext fmttext(double value, const numpattern& pattern, int significant) {
+  return formattext(value, pattern.parts(), pattern.text(), significant);
+}
+
+numtext formattext(double value, const patternparts& p, std::string_view pattern,
+                   int significant) {
+  numtext t;
+  const numberlocale& loc = currentnumberlocale();
+  static_assert(sizeof t.buf_ == directroom);
+  if (!p.exponent && std::isfinite(value)) {
+    if (const char* b = directfixed(value, p, significant, loc, t.buf_ + directroom)) {
+      t.begin_ = static_cast<std::uint8_t>(b - t.buf_);
+      return t;
+    }
+  }
+  t.long_ = fmt(value, pattern, loc, significant);
+  return t;
+}
+
+numtext fmttext(double value, const numpattern& pattern) {
+  return fmttext(value, pattern, doubledigits);
+}
+
+numtext fmttext(float value, const numpattern& pattern) {
+  return fmttext(static_cast<double>(value), pattern, singledigits);
+}
+
+numtext fmttext(double value, std::string_view pattern) {
+  return fmttext(value, pattern, doubledigits);
+}
+
+numtext fmttext(float value, std::string_view pattern) {
+  return fmttext(static_cast<double>(value), pattern, singledigits);
 }
 
 namespace {

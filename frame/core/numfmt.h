@@ -49,6 +49,66 @@ std::string fmt(T value, std::string_view pattern) {
 }
 
 namespace detail {
+// A pattern taken apart.
+struct patternparts {
+  int intzeros = 0;      // "0"s before the point
+  int intplaces = 0;     // all placeholders before the point
+  int fracplaces = 0;    // placeholders after the point
+  int fracoptional = 0;  // trailing "#" placeholders after the point
+  bool haspoint = false;
+  bool exponent = false;
+  bool expplus = false;  // "E+": the sign is always shown
+  int expzeros = 0;      // minimum exponent digits
+};
+}  // namespace detail
+
+class numtext;
+numtext formattext(double value, const detail::patternparts& parts, std::string_view pattern,
+                   int significant);
+
+// A pattern taken apart once, for numbers formatted over and over with it
+// (the result rows of every recalculation). `pattern` must outlive it (a
+// literal).
+class numpattern {
+ public:
+  explicit numpattern(std::string_view pattern);
+
+  std::string_view text() const { return text_; }
+  const detail::patternparts& parts() const { return parts_; }
+
+ private:
+  std::string_view text_;
+  detail::patternparts parts_;
+};
+
+// fmt's text held in place, without a string of its own where it is short:
+// for texts built from many numbers (the result rows), whose pieces are
+// appended where they go.
+class numtext {
+ public:
+  std::string_view view() const {
+    return long_.empty() ? std::string_view(buf_ + begin_, sizeof buf_ - begin_)
+                         : std::string_view(long_);
+  }
+  operator std::string_view() const { return view(); }
+  std::string str() const { return std::string(view()); }
+
+ private:
+  friend numtext formattext(double value, const detail::patternparts& parts,
+                            std::string_view pattern, int significant);
+  char buf_[64];
+  std::uint8_t begin_ = sizeof buf_;
+  std::string long_;
+};
+
+numtext fmttext(double value, std::string_view pattern, int significant);
+numtext fmttext(double value, std::string_view pattern);
+numtext fmttext(float value, std::string_view pattern);
+numtext fmttext(double value, const numpattern& pattern, int significant);
+numtext fmttext(double value, const numpattern& pattern);
+numtext fmttext(float value, const numpattern& pattern);
+
+namespace detail {
 // The same text as fmt, always taking the value to its significant digits
 // first (fmt takes a shorter road where it gives the same text); for tests.
 std::string fmtfullroad(double value, std::string_view pattern, const numberlocale& loc,

@@ -43,14 +43,20 @@ void setrow(ufline& row, std::string_view label, std::initializer_list<std::stri
             T uf, double limit, std::string_view limittext, bool notpassed = false,
             const char* pattern = "0.00") {
   row.label.assign(label);
-  row.terms.clear();
-  for (std::string_view t : terms) row.terms.append(t);
+  // The terms are many short pieces: sized once, copied in place.
+  std::size_t size = 0;
+  for (std::string_view t : terms) size += t.size();
+  row.terms.resize(size);
+  char* out = row.terms.data();
+  for (std::string_view t : terms) {
+    for (char c : t) *out++ = c;
+  }
   row.limittext.assign(limittext);
   if (notpassed || uf < 0) {
     row.uftext.assign(notpassedtext);
     row.colour = failcolour;
   } else {
-    row.uftext.assign(fmt(uf, pattern));
+    row.uftext.assign(fmttext(uf, pattern).view());
     row.colour = uf > limit ? failcolour : passcolour;
   }
 }

@@ -130,7 +130,7 @@ TEST(NumberFormats, TheShortRoadGivesTheTextOfTheFullRoad) {
   // singles, in every fixed pattern the windows use.
   const char* patterns[] = {"0", "#", "#0", "#00", "#000", "##0", "#0.0", "##0.0", "###0.0",
                             "#0.00", "##0.00", "##0.000", "0.0", "0.00", "0.000", "00.0",
-                            "#####", "###.0", "#0.000"};
+                            "#####", "###.0", "#0.000", "0.0000", "#0.0#", "#.##", "0.#"};
   std::mt19937_64 rng(12345);
   std::uniform_real_distribution<double> mant(-10.0, 10.0);
   std::uniform_int_distribution<int> expo(-6, 9);
@@ -146,10 +146,14 @@ TEST(NumberFormats, TheShortRoadGivesTheTextOfTheFullRoad) {
                 frame::detail::fmtfullroad(v, p, loc, frame::doubledigits)) << v << " " << p;
       ASSERT_EQ(frame::fmt(static_cast<double>(f), p, loc, frame::singledigits),
                 frame::detail::fmtfullroad(f, p, loc, frame::singledigits)) << f << " " << p;
+      // the texts held in place for the result rows are the same texts
+      const frame::numpattern np(p);
+      ASSERT_EQ(frame::fmttext(v, np).view(), frame::fmt(v, p)) << v << " " << p;
+      ASSERT_EQ(frame::fmttext(f, p).view(), frame::fmt(f, p)) << f << " " << p;
       ++checked;
     }
   }
-  EXPECT_EQ(checked, 20000 * 19);
+  EXPECT_EQ(checked, 20000 * 23);
 }
 
 // The fixed text of a value of 10^15 or more, made independently: the 15
@@ -183,6 +187,7 @@ TEST(NumberFormats, HugeValuesInFixedPatternsAreNeverCut) {
     for (auto [p, places] : {std::pair{"##0", 0}, std::pair{"#0.0", 1}, std::pair{"0.000", 3}}) {
       const std::string full = frame::detail::fmtfullroad(v, p, pointlocale, frame::doubledigits);
       ASSERT_EQ(fmt(v, p, pointlocale, frame::doubledigits), full) << v << " " << p;
+      ASSERT_EQ(frame::fmttext(v, p).view(), full) << v << " " << p;
       ASSERT_EQ(full, fixedtext(v, places)) << v << " " << p;
     }
   }

@@ -120,17 +120,21 @@ interaction usagefactors(double siga, double sigacr, double sige, double columnb
 }
 
 namespace {
-std::string f1(double x) { return frame::fmt(x, "0.0"); }
-std::string f1(float x) { return frame::fmt(x, "0.0"); }
+// The terms' numbers, held in place until appended to their rows.
+const frame::numpattern onedecimal("0.0");
+const frame::numpattern twodecimals("0.00");
+frame::numtext f1(double x) { return frame::fmttext(x, onedecimal); }
+frame::numtext f1(float x) { return frame::fmttext(x, onedecimal); }
 }  // namespace
 
 void interactionrows(const rowvalues& plate, const rowvalues& free, single fyp, single fys,
                      single ufb, ufline& platecol, ufline& plateside, ufline& freecol,
                      ufline& freeside) {
   using detail::setrow;
-  const std::string limittext = "  < " + frame::fmt(ufb, "0.00");
+  std::string limittext = "  < ";
+  limittext += frame::fmttext(ufb, twodecimals).view();
   {
-    const std::string siga = f1(free.siga), sige = f1(free.sige), sigk = f1(free.sigk);
+    const frame::numtext siga = f1(free.siga), sige = f1(free.sige), sigk = f1(free.sigk);
     setrow(freecol, "UFs=Siga/Sigacr+Sigbs/(1-Siga/SigE)/Sigk = ",
            {siga, "/", f1(free.sigacr), " + ", f1(free.sigbs), "/(1-", siga, "/", sige, ")/", sigk,
             " = "},
@@ -141,7 +145,7 @@ void interactionrows(const rowvalues& plate, const rowvalues& free, single fyp, 
            free.ufp, ufb, limittext, free.notpassed);
   }
   {
-    const std::string siga = f1(plate.siga), sige = f1(plate.sige), fystext = f1(fys);
+    const frame::numtext siga = f1(plate.siga), sige = f1(plate.sige), fystext = f1(fys);
     setrow(platecol, "UFp=Siga/Sigacr+Sigbp/(1-Siga/SigE)/Sigk = ",
            {siga, "/", f1(static_cast<single>(plate.sigacr)), " + ", f1(plate.sigbp), "/(1 -", siga,
             "/", sige, ")/", f1(fyp), " = "},

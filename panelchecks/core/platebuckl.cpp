@@ -33,6 +33,12 @@ struct fieldresult {
 
 }  // namespace
 
+namespace {
+const frame::numpattern onedecimal("0.0");
+const frame::numpattern twodecimals("0.00");
+const frame::numpattern threedecimals("0.000");
+}  // namespace
+
 void calcplatebuckl(panelcase& pc, std::vector<std::string>& warnings) {
   const panelinput& in = pc.input;
   const stressdist& d = pc.stress;
@@ -145,8 +151,9 @@ void calcplatebuckl(panelcase& pc, std::vector<std::string>& warnings) {
   // Commit. The lateral values and rows stay as they were while p is 0.
   plateresults& res = pc.plate;
   const double limit = static_cast<double>(in.ufb) * 1.1;
-  const std::string limittext = "  < " + fmt(limit, "0.00");
-  const std::string ptext = lateral ? fmt(std::fabs(in.p), "0.000") : std::string();
+  std::string limittext = "  < ";
+  limittext += frame::fmttext(limit, twodecimals).view();
+  const frame::numtext ptext = frame::fmttext(lateral ? std::fabs(in.p) : 0.0f, threedecimals);
   for (int i = 1; i <= fields; ++i) {
     const fieldresult& r = out[i];
     res.sigex[i] = r.sigex;
@@ -160,22 +167,23 @@ void calcplatebuckl(panelcase& pc, std::vector<std::string>& warnings) {
     res.ufbuckuls[i] = r.ufuls;
     res.uflat[i] = r.uflat;
     res.latnotpassed[i] = r.notpassed;
-    const std::string sigj = fmt(r.sigj, "0.0");
+    const frame::numtext sigj = frame::fmttext(r.sigj, onedecimal);
     const std::string label = i == 1 ? "PL1: Buckling - UF = Sigj/Sigcr = "
                                      : "PL2: Buckling - UF = Sigj/Sigcr = ";
     if (in.uls == 0) {
-      setrow(res.buckrow[i], label, {sigj, "/", fmt(r.sigcrsls, "0.0"), " = "}, r.ufsls, limit,
+      setrow(res.buckrow[i], label, {sigj, "/", frame::fmttext(r.sigcrsls, onedecimal), " = "}, r.ufsls, limit,
              limittext, r.sigcrsls <= 0);
     } else {
-      setrow(res.buckrow[i], label, {sigj, "/", fmt(r.sigcruls, "0.0"), " = "}, r.ufuls, limit,
+      setrow(res.buckrow[i], label, {sigj, "/", frame::fmttext(r.sigcruls, onedecimal), " = "}, r.ufuls, limit,
              limittext, r.sigcruls <= 0);
     }
     if (!lateral) continue;
     res.sigjmid[i] = r.sigjmid;
     res.pd[i] = r.pd;
+    const frame::numtext pd = frame::fmttext(r.pd, threedecimals);
     setrow(res.latrow[i], "       Lateral   - UF = p/pd = ",
-           {ptext, "/", r.marked ? std::string("-") : fmt(r.pd, "0.000"), " = "}, res.uflat[i],
-           limit, limittext, r.notpassed);
+           {ptext, "/", r.marked ? std::string_view("-") : pd.view(), " = "}, res.uflat[i], limit,
+           limittext, r.notpassed);
   }
 }
 
