@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "halvex/core/report.h"
 #include "panelchecks/core/showresults.h"
 #include "started.h"
 
@@ -472,6 +473,21 @@ TEST(InputEcho, RecommendedValuesNotComputedAreNotShown) {
   ASSERT_TRUE(panelchecks::stiffcheckmade(s.pc));
   EXPECT_EQ(echoed(halvex::showinput(s), box::ilt), halvex::boxtext(s, box::ilt));
   EXPECT_NE(echoed(halvex::showinput(s), box::ilt), "-");
+}
+
+}  // namespace
+
+namespace {
+
+// A profile height of 1E+130 (a case file may hold one) shows in full in the
+// profile caption and the report designation: no number is ever cut.
+TEST(ProfileCaption, AHugeDimensionIsShownInFull) {
+  halvex::state s = halvextest::started();
+  s.profile.h = 1e130;
+  halvex::followcase(s);
+  const std::string digits = "1" + std::string(130, '0');
+  EXPECT_NE(s.stiffprof.find(digits + "x90x9.0x12.0"), std::string::npos) << s.stiffprof;
+  EXPECT_EQ(halvex::reportdesignation(s.profile), "  L " + digits + "x90x9.0x12.0");
 }
 
 }  // namespace

@@ -122,6 +122,7 @@ interaction usagefactors(double siga, double sigacr, double sige, double columnb
 namespace {
 // The terms' numbers, held in place until appended to their rows.
 const frame::numpattern onedecimal("0.0");
+const frame::numpattern twodecimals("0.00");
 frame::numtext f1(double x) { return frame::fmttext(x, onedecimal); }
 frame::numtext f1(float x) { return frame::fmttext(x, onedecimal); }
 }  // namespace
@@ -130,7 +131,8 @@ void interactionrows(const rowvalues& plate, const rowvalues& free, single fyp, 
                      single ufb, ufline& platecol, ufline& plateside, ufline& freecol,
                      ufline& freeside) {
   using detail::setrow;
-  const std::string limittext = "  < " + frame::fmt(ufb, "0.00");
+  std::string limittext = "  < ";
+  limittext += frame::fmttext(ufb, twodecimals).view();
   {
     const frame::numtext siga = f1(free.siga), sige = f1(free.sige), sigk = f1(free.sigk);
     setrow(freecol, "UFs=Siga/Sigacr+Sigbs/(1-Siga/SigE)/Sigk = ",

@@ -35,6 +35,8 @@ struct fieldresult {
 
 namespace {
 const frame::numpattern onedecimal("0.0");
+const frame::numpattern twodecimals("0.00");
+const frame::numpattern threedecimals("0.000");
 }  // namespace
 
 void calcplatebuckl(panelcase& pc, std::vector<std::string>& warnings) {
@@ -149,8 +151,9 @@ void calcplatebuckl(panelcase& pc, std::vector<std::string>& warnings) {
   // Commit. The lateral values and rows stay as they were while p is 0.
   plateresults& res = pc.plate;
   const double limit = static_cast<double>(in.ufb) * 1.1;
-  const std::string limittext = "  < " + fmt(limit, "0.00");
-  const std::string ptext = lateral ? fmt(std::fabs(in.p), "0.000") : std::string();
+  std::string limittext = "  < ";
+  limittext += frame::fmttext(limit, twodecimals).view();
+  const frame::numtext ptext = frame::fmttext(lateral ? std::fabs(in.p) : 0.0f, threedecimals);
   for (int i = 1; i <= fields; ++i) {
     const fieldresult& r = out[i];
     res.sigex[i] = r.sigex;
@@ -177,9 +180,10 @@ void calcplatebuckl(panelcase& pc, std::vector<std::string>& warnings) {
     if (!lateral) continue;
     res.sigjmid[i] = r.sigjmid;
     res.pd[i] = r.pd;
+    const frame::numtext pd = frame::fmttext(r.pd, threedecimals);
     setrow(res.latrow[i], "       Lateral   - UF = p/pd = ",
-           {ptext, "/", r.marked ? std::string("-") : fmt(r.pd, "0.000"), " = "}, res.uflat[i],
-           limit, limittext, r.notpassed);
+           {ptext, "/", r.marked ? std::string_view("-") : pd.view(), " = "}, res.uflat[i], limit,
+           limittext, r.notpassed);
   }
 }
 

@@ -396,6 +396,27 @@ TEST(Files, OpenShowsTheCaseAndItsResults) {
   EXPECT_EQ(t->recent()->entry(1)->data().toString().toStdString(), p);
 }
 
+TEST(Files, RecentPickReadsTheFileAndMovesItToTheTop) {
+  window t;
+  const std::string a = t.path("a.ob2"), b = t.path("b.ob2");
+  std::ofstream(a, std::ios::binary) << "\"A\"\r\n\"1\"\r\n0\r\n225\r\n210000\r\n.6\r\n0\r\n3000\r\n600\r\n20\r\n-100\r\n";
+  std::ofstream(b, std::ios::binary) << "\"B\"\r\n\"2\"\r\n0\r\n225\r\n210000\r\n.6\r\n0\r\n3000\r\n600\r\n20\r\n-50\r\n";
+  t.answers = {a, b};
+  t->fileopen();
+  t->fileopen();
+  EXPECT_EQ(t->input("iproj")->text(), "B");
+  // b's Sigx -50: UF 50 / 90.707 = 0.551.
+  EXPECT_EQ(t->obuuf->text(), "0.55");
+  ASSERT_EQ(t->recent()->entry(2)->data().toString().toStdString(), a);
+  t->openrecent(2, a);
+  EXPECT_EQ(t->input("iproj")->text(), "A");
+  EXPECT_EQ(t->windowTitle(), QString::fromStdString("OBRIN2:  " + a));
+  EXPECT_EQ(t->obuuf->text(), "1.10");
+  EXPECT_EQ(t->recent()->entry(1)->data().toString().toStdString(), a);
+  EXPECT_EQ(t->recent()->entry(2)->data().toString().toStdString(), b);
+  EXPECT_EQ(t->records().app.lastdir, t.dir.path().toStdString());
+}
+
 TEST(Files, FailedReadNamesTheFileAndTheValueAndChangesNothing) {
   window t;
   korveltest::warnings warned;
