@@ -25,6 +25,7 @@
 #include "halvex/core/sketches.h"
 #include "halvex/ui/pictures.h"
 #include "panelchecks/core/showresults.h"
+#include "profiles/ui/endtab.h"
 #include "profiles/ui/materialdialog.h"
 #include "profiles/ui/profiledialog.h"
 
@@ -177,33 +178,36 @@ void halvex::buildgeneral() {
   bold.setBold(true);
   stiffprof->setFont(bold);
 
-  sstabcont = frame::ui::addtabs(pic1, "sstabcont", {"Continuous stiffener ", "Sniped stiffener"}, 330, 0,
-                                 2430, 5960, 3225);
-  QWidget* cont = sstabcont->page(0);
-  addlabel(cont, "Label6", "Use recommended values for momentfactors and buckling length:", 120, 450, 5760, 225);
-  optcontyes = frame::ui::addoption(cont, "optcontyes", "Yes", 120, 735, 750, 285);
-  optcontno = frame::ui::addoption(cont, "optcontno", "No", 960, 735, 750, 285);
-  Command2 = frame::ui::addbutton(cont, "Command2", "", 5025, 600, 660, 600);
-  Command2->setIcon(stiffenerendsicon());
-  Command2->setIconSize(QSize(32, 32));
-  Command2->setToolTip("Continuous and sniped stiffener ends");
-  addlabel(cont, "Label7", "Plate ind. ", 2625, 1380, 1100, 225);
-  addlabel(cont, "Label8", "Stiffener ind.", 3900, 1380, 1300, 225);
-  addlabel(cont, "Label9", "Buckling length: ", 120, 1740, 2450, 225);
-  addlabel(cont, "Label10", "Moment factor - Field moment: ", 120, 2160, 2450, 225);
-  boxes_[static_cast<std::size_t>(box::istkpc)] = frame::ui::addnumberbox(cont, "istkpc", 2625, 1695, 900);
-  boxes_[static_cast<std::size_t>(box::istksc)] = frame::ui::addnumberbox(cont, "istksc", 3900, 1695, 900);
-  boxes_[static_cast<std::size_t>(box::istmpc)] = frame::ui::addnumberbox(cont, "istmpc", 2625, 2115, 900);
-  boxes_[static_cast<std::size_t>(box::istmsc)] = frame::ui::addnumberbox(cont, "istmsc", 3900, 2115, 900);
-
-  QWidget* snip = sstabcont->page(1);
-  addlabel(snip, "Label11", "Use recommended values for momentfactor and buckling length:", 120, 450, 5760, 225);
-  optsnipedyes = frame::ui::addoption(snip, "optsnipedyes", "Yes", 120, 735, 750, 285);
-  optsnipedno = frame::ui::addoption(snip, "optsnipedno", "No", 960, 735, 750, 285);
-  addlabel(snip, "Label12", "Buckling length: ", 120, 1740, 2450, 225);
-  addlabel(snip, "Label13", "Moment factor - Field moment: ", 120, 2160, 2450, 225);
-  boxes_[static_cast<std::size_t>(box::istks)] = frame::ui::addnumberbox(snip, "istks", 2625, 1695, 900);
-  boxes_[static_cast<std::size_t>(box::istms)] = frame::ui::addnumberbox(snip, "istms", 2625, 2115, 900);
+  profiles::ui::endtabdesign tab;
+  tab.continuouscaption = "Continuous stiffener ";
+  tab.snipedcaption = "Sniped stiffener";
+  tab.top = 2430;
+  tab.width = 5960;
+  tab.height = 3225;
+  tab.textwidth = 5760;
+  tab.headtop = 1380;
+  tab.profilehead = "Stiffener ind.";
+  tab.platewidth = 1100;
+  tab.profilewidth = 1300;
+  tab.firstlabel = 6;
+  tab.afteroptions = [this](QWidget* cont) {
+    Command2 = frame::ui::addbutton(cont, "Command2", "", 5025, 600, 660, 600);
+    Command2->setIcon(stiffenerendsicon());
+    Command2->setIconSize(QSize(32, 32));
+    Command2->setToolTip("Continuous and sniped stiffener ends");
+  };
+  const profiles::ui::endtab t = profiles::ui::addendtab(pic1, tab);
+  sstabcont = t.tabs;
+  optcontyes = t.contyes;
+  optcontno = t.contno;
+  optsnipedyes = t.snipedyes;
+  optsnipedno = t.snipedno;
+  boxes_[static_cast<std::size_t>(box::istkpc)] = t.kpc;
+  boxes_[static_cast<std::size_t>(box::istksc)] = t.ksc;
+  boxes_[static_cast<std::size_t>(box::istmpc)] = t.mpc;
+  boxes_[static_cast<std::size_t>(box::istmsc)] = t.msc;
+  boxes_[static_cast<std::size_t>(box::istks)] = t.ks;
+  boxes_[static_cast<std::size_t>(box::istms)] = t.ms;
 
   connect(Command2, &QPushButton::clicked, this, [this] {
     // Centred on the window.

@@ -20,6 +20,7 @@
 #include "frame/ui/twips.h"
 #include "frame/ui/warning.h"
 #include "girderchecks/core/showresults.h"
+#include "profiles/ui/endtab.h"
 #include "profiles/ui/profiledialog.h"
 #include "wendrix/core/casefile.h"
 #include "wendrix/core/report.h"
@@ -170,29 +171,31 @@ void wendrix::buildgeneral() {
   bold.setBold(true);
   stiffprof->setFont(bold);
 
-  sstabcont = frame::ui::addtabs(pic1, "sstabcont", {"Continuous Girder", "Sniped Girder"}, 330, 0, 3600, 5898,
-                                 3000);
-  QWidget* cont = sstabcont->page(0);
-  addlabel(cont, "Label10", "Use recommended values for momentfactors and buckling length:", 120, 450, 5700, 225);
-  optcontyes = frame::ui::addoption(cont, "optcontyes", "Yes", 120, 735, 750, 285);
-  optcontno = frame::ui::addoption(cont, "optcontno", "No", 960, 735, 750, 285);
-  addlabel(cont, "Label11", "Plate ind. ", 2625, 1200, 1200, 225);
-  addlabel(cont, "Label12", "Girder induced", 3900, 1200, 1500, 225);
-  addlabel(cont, "Label13", "Buckling length: ", 120, 1560, 2450, 225);
-  addlabel(cont, "Label14", "Moment factor - Field moment: ", 120, 1980, 2450, 225);
-  boxes_[static_cast<std::size_t>(box::istkpc)] = frame::ui::addnumberbox(cont, "istkpc", 2625, 1515, 900);
-  boxes_[static_cast<std::size_t>(box::istksc)] = frame::ui::addnumberbox(cont, "istksc", 3900, 1515, 900);
-  boxes_[static_cast<std::size_t>(box::istmpc)] = frame::ui::addnumberbox(cont, "istmpc", 2625, 1935, 900);
-  boxes_[static_cast<std::size_t>(box::istmsc)] = frame::ui::addnumberbox(cont, "istmsc", 3900, 1935, 900);
-
+  profiles::ui::endtabdesign tab;
+  tab.continuouscaption = "Continuous Girder";
+  tab.snipedcaption = "Sniped Girder";
+  tab.top = 3600;
+  tab.width = 5898;
+  tab.height = 3000;
+  tab.textwidth = 5700;
+  tab.headtop = 1200;
+  tab.profilehead = "Girder induced";
+  tab.platewidth = 1200;
+  tab.profilewidth = 1500;
+  tab.firstlabel = 10;
+  const profiles::ui::endtab t = profiles::ui::addendtab(pic1, tab);
+  sstabcont = t.tabs;
+  optcontyes = t.contyes;
+  optcontno = t.contno;
+  optsnipedyes = t.snipedyes;
+  optsnipedno = t.snipedno;
+  boxes_[static_cast<std::size_t>(box::istkpc)] = t.kpc;
+  boxes_[static_cast<std::size_t>(box::istksc)] = t.ksc;
+  boxes_[static_cast<std::size_t>(box::istmpc)] = t.mpc;
+  boxes_[static_cast<std::size_t>(box::istmsc)] = t.msc;
+  boxes_[static_cast<std::size_t>(box::istks)] = t.ks;
+  boxes_[static_cast<std::size_t>(box::istms)] = t.ms;
   QWidget* snip = sstabcont->page(1);
-  addlabel(snip, "Label15", "Use recommended values for momentfactor and buckling length:", 120, 450, 5700, 225);
-  optsnipedyes = frame::ui::addoption(snip, "optsnipedyes", "Yes", 120, 735, 750, 285);
-  optsnipedno = frame::ui::addoption(snip, "optsnipedno", "No", 960, 735, 750, 285);
-  addlabel(snip, "Label16", "Buckling length: ", 120, 1560, 2450, 225);
-  addlabel(snip, "Label17", "Moment factor - Field moment: ", 120, 1980, 2450, 225);
-  boxes_[static_cast<std::size_t>(box::istks)] = frame::ui::addnumberbox(snip, "istks", 2625, 1515, 900);
-  boxes_[static_cast<std::size_t>(box::istms)] = frame::ui::addnumberbox(snip, "istms", 2625, 1935, 900);
   addlabel(snip, "Label18", "Recommended value:  k = 0.8; m = 8", 120, 2430, 4500, 225);
   // As designed: recommended factors on both tabs, their boxes disabled
   // (the echo sets the tab shown).
