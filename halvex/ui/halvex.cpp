@@ -131,24 +131,7 @@ void halvex::buildmenus() {
   addfilemenu();
   addcommand("mnumat", "&Material", [this] { openmaterial(); });
   mnustiff = addmenu("mnustiff", "&Stiffener profile");
-  struct entry {
-    const char* name;
-    const char* caption;
-    std::int16_t type;
-  };
-  static const entry entries[] = {
-      {"mnustiffl", "&L-table", profiles::proftypes::ltable},
-      {"mnustifflb", "L-built-up", profiles::proftypes::lbuiltup},
-      {"mnustifft", "&T-table", profiles::proftypes::ttable},
-      {"mnustifftb", "T-built-up", profiles::proftypes::tbuiltup},
-      {"mnustifff", "&Flatbar-table", profiles::proftypes::fbtable},
-      {"mnustifffb", "Flatbar-built-up", profiles::proftypes::fbbuiltup},
-      {"mnustiffhp", "&HP-table", profiles::proftypes::hp},
-      {"mnustiffrhs", "&RHS", profiles::proftypes::rhs},
-      {"mnustiffusp", "&U-profile", profiles::proftypes::u},
-      {"mnustiffib", "I-built-up", profiles::proftypes::ibuiltup},
-  };
-  for (const entry& e : entries) {
+  for (const profiles::profilemenuentry& e : profiles::profilemenu(profiles::profilevariant::halvex)) {
     const std::int16_t type = e.type;
     addcommand(mnustiff, e.name, e.caption, [this, type] { openprofile(type); });
   }

@@ -164,6 +164,24 @@ bool isproftype(profilevariant variant, int type) {
   return type >= 0 && type <= last;
 }
 
+std::vector<profilemenuentry> profilemenu(profilevariant variant) {
+  namespace pt = proftypes;
+  const bool panel = variant == profilevariant::halvex;
+  std::vector<profilemenuentry> m = {
+      {"mnustiffl", "&L-table", pt::ltable},
+      {"mnustifflb", "L-built-up", pt::lbuiltup},
+      {"mnustifft", "&T-table", pt::ttable},
+      {"mnustifftb", "T-built-up", pt::tbuiltup},
+      {"mnustifff", "&Flatbar-table", pt::fbtable},
+      {"mnustifffb", "Flatbar-built-up", pt::fbbuiltup},
+      {panel ? "mnustiffhp" : "mnuhp", panel ? "&HP-table" : "&HP", pt::hp},
+      {"mnustiffrhs", "&RHS", pt::rhs},
+      {"mnustiffusp", "&U-profile", pt::u},
+  };
+  if (panel) m.push_back({"mnustiffib", "I-built-up", pt::ibuiltup});
+  return m;
+}
+
 profiletypeerror::profiletypeerror(int type)
     : std::runtime_error("unknown profile type " + std::to_string(type)), type_(type) {}
 

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace profiles {
 
@@ -49,6 +50,16 @@ enum class profilevariant { halvex, wendrix };
 
 // True for a type code the variant knows.
 bool isproftype(profilevariant variant, int type);
+
+// The commands of the calculator's profile menu, in menu order: each opens
+// the profile dialog of its type. The girder calculator has no I profile
+// and calls its HP entry "&HP" (mnuhp).
+struct profilemenuentry {
+  const char* name;
+  const char* caption;
+  std::int16_t type;
+};
+std::vector<profilemenuentry> profilemenu(profilevariant variant);
 
 // Raised for a profile type code the variant does not know (a damaged case
 // or batch file); nothing is changed.

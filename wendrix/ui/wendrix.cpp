@@ -123,20 +123,7 @@ void wendrix::describeself() {
 
 void wendrix::buildmenus() {
   mnustiff = addmenu("mnustiff", "&Girder profile");
-  struct entry {
-    const char* name;
-    const char* caption;
-    std::int16_t type;
-  };
-  namespace pt = profiles::proftypes;
-  static const entry entries[] = {
-      {"mnustiffl", "&L-table", pt::ltable},          {"mnustifflb", "L-built-up", pt::lbuiltup},
-      {"mnustifft", "&T-table", pt::ttable},          {"mnustifftb", "T-built-up", pt::tbuiltup},
-      {"mnustifff", "&Flatbar-table", pt::fbtable},   {"mnustifffb", "Flatbar-built-up", pt::fbbuiltup},
-      {"mnuhp", "&HP", pt::hp},                       {"mnustiffrhs", "&RHS", pt::rhs},
-      {"mnustiffusp", "&U-profile", pt::u},
-  };
-  for (const entry& e : entries) {
+  for (const profiles::profilemenuentry& e : profiles::profilemenu(variant)) {
     const std::int16_t type = e.type;
     addcommand(mnustiff, e.name, e.caption, [this, type] { openprofile(type); });
   }
