@@ -35,6 +35,8 @@
 // the box says so.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -221,6 +223,27 @@ const boxdef<R, Tag>* findbox(const std::vector<boxdef<R, Tag>>& table, std::str
     if (name == d.name) return &d;
   }
   return nullptr;
+}
+
+// The box of a control name as its place in the table, which a program's
+// box enumeration follows; false (and `b` untouched) when the name is no box.
+template <class E, class R, class Tag>
+bool findbox(const std::vector<boxdef<R, Tag>>& table, std::string_view name, E& b) {
+  const boxdef<R, Tag>* d = findbox(table, name);
+  if (d == nullptr) return false;
+  b = static_cast<E>(d - table.data());
+  return true;
+}
+
+// Every value of a box enumeration of N boxes, in table order.
+template <class E, std::size_t N>
+const std::array<E, N>& allboxes() {
+  static const std::array<E, N> order = [] {
+    std::array<E, N> a{};
+    for (std::size_t i = 0; i < N; ++i) a[i] = static_cast<E>(i);
+    return a;
+  }();
+  return order;
 }
 
 // One road of a box with the box's current text.

@@ -107,23 +107,11 @@ const boxdef& def(box b) { return defs()[static_cast<std::size_t>(b)]; }
 
 }  // namespace
 
-const std::array<box, boxcount>& allboxes() {
-  static const std::array<box, boxcount> order = [] {
-    std::array<box, boxcount> a{};
-    for (int i = 0; i < boxcount; ++i) a[static_cast<std::size_t>(i)] = static_cast<box>(i);
-    return a;
-  }();
-  return order;
-}
+const std::array<box, boxcount>& allboxes() { return frame::allboxes<box, boxcount>(); }
 
 const char* boxname(box b) { return def(b).name; }
 
-bool findbox(std::string_view name, box& b) {
-  const boxdef* d = frame::findbox(defs(), name);
-  if (d == nullptr) return false;
-  b = static_cast<box>(d - defs().data());
-  return true;
-}
+bool findbox(std::string_view name, box& b) { return frame::findbox(defs(), name, b); }
 
 std::string boxtext(const state& s, box b) { return frame::boxtext(s, def(b)); }
 

@@ -106,23 +106,11 @@ const std::vector<boxdef>& boxtable() { return table(); }
 
 const boxdef& definition(box b) { return table()[static_cast<std::size_t>(b)]; }
 
-const std::array<box, boxcount>& allboxes() {
-  static const std::array<box, boxcount> order = [] {
-    std::array<box, boxcount> a{};
-    for (int i = 0; i < boxcount; ++i) a[static_cast<std::size_t>(i)] = static_cast<box>(i);
-    return a;
-  }();
-  return order;
-}
+const std::array<box, boxcount>& allboxes() { return frame::allboxes<box, boxcount>(); }
 
 const char* boxname(box b) { return definition(b).name; }
 
-bool findbox(std::string_view name, box& b) {
-  const boxdef* d = frame::findbox(table(), name);
-  if (d == nullptr) return false;
-  b = static_cast<box>(d - table().data());
-  return true;
-}
+bool findbox(std::string_view name, box& b) { return frame::findbox(table(), name, b); }
 
 bool novalue(double v) { return std::isnan(v); }
 
