@@ -25,7 +25,6 @@
 #include "halvex/core/sketches.h"
 #include "halvex/ui/pictures.h"
 #include "panelchecks/core/showresults.h"
-#include "profiles/ui/endtab.h"
 #include "profiles/ui/materialdialog.h"
 #include "profiles/ui/profiledialog.h"
 
@@ -179,18 +178,11 @@ void halvex::buildgeneral() {
     Command2->setIconSize(QSize(32, 32));
     Command2->setToolTip("Continuous and sniped stiffener ends");
   };
-  const profiles::ui::endtab t = profiles::ui::addendtab(pic1, tab);
-  sstabcont = t.tabs;
-  optcontyes = t.contyes;
-  optcontno = t.contno;
-  optsnipedyes = t.snipedyes;
-  optsnipedno = t.snipedno;
-  boxes_[static_cast<std::size_t>(box::istkpc)] = t.kpc;
-  boxes_[static_cast<std::size_t>(box::istksc)] = t.ksc;
-  boxes_[static_cast<std::size_t>(box::istmpc)] = t.mpc;
-  boxes_[static_cast<std::size_t>(box::istmsc)] = t.msc;
-  boxes_[static_cast<std::size_t>(box::istks)] = t.ks;
-  boxes_[static_cast<std::size_t>(box::istms)] = t.ms;
+  profiles::ui::addendtab(pic1, tab, *this);
+  for (frame::ui::inputbox* f : factorboxes) {
+    box b{};
+    if (findbox(frame::ui::ss(f->objectName()), b)) boxes_[static_cast<std::size_t>(b)] = f;
+  }
 
   connect(Command2, &QPushButton::clicked, this, [this] {
     // Centred on the window.

@@ -33,6 +33,7 @@
 
 #include "frame/core/recentfiles.h"
 #include "frame/ui/calculatorwindow.h"
+#include "profiles/ui/endtab.h"
 #include "halvex/core/inputs.h"
 #include "halvex/core/state.h"
 
@@ -55,7 +56,7 @@ namespace halvex::ui {
 // What a file dialog is asked for.
 using filedialogkind = frame::ui::filedialogkind;
 
-class halvex : public frame::ui::calculatorwindow {
+class halvex : public frame::ui::calculatorwindow, public profiles::ui::endtabcontrols {
   Q_OBJECT
  public:
   // The start-up: size and place, the program folder, the decimal-separator
@@ -98,13 +99,8 @@ class halvex : public frame::ui::calculatorwindow {
   QLabel* stiffprof = nullptr;
   QRadioButton* opuls = nullptr;
   QRadioButton* opsls = nullptr;
-  QRadioButton* optcontyes = nullptr;
-  QRadioButton* optcontno = nullptr;
-  QRadioButton* optsnipedyes = nullptr;
-  QRadioButton* optsnipedno = nullptr;
   QRadioButton* ltrec_yes = nullptr;
   QRadioButton* ltrec_no = nullptr;
-  frame::ui::tabcontrol* sstabcont = nullptr;
   QMenu* mnustiff = nullptr;
 
  private:

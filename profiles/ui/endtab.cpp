@@ -13,7 +13,7 @@ constexpr double tabheight = 330;
 
 }  // namespace
 
-endtab addendtab(QWidget* parent, const endtabdesign& d) {
+void addendtab(QWidget* parent, const endtabdesign& d, endtabcontrols& c) {
   using frame::ui::addlabel;
   using frame::ui::addnumberbox;
   using frame::ui::addoption;
@@ -27,32 +27,30 @@ endtab addendtab(QWidget* parent, const endtabdesign& d) {
   const double krow = d.headtop + 360, mrow = krow + 420;
   const double column1 = 2625, column2 = 3900, boxwidth = 900;
 
-  endtab t;
-  t.tabs = frame::ui::addtabs(parent, "sstabcont", {d.continuouscaption, d.snipedcaption}, tabheight, 0, d.top,
+  c.sstabcont = frame::ui::addtabs(parent, "sstabcont", {d.continuouscaption, d.snipedcaption}, tabheight, 0, d.top,
                               d.width, d.height);
-  QWidget* cont = t.tabs->page(0);
+  QWidget* cont = c.sstabcont->page(0);
   label(cont, "Use recommended values for momentfactors and buckling length:", 120, 450, d.textwidth);
-  t.contyes = addoption(cont, "optcontyes", "Yes", 120, 735, 750, 285);
-  t.contno = addoption(cont, "optcontno", "No", 960, 735, 750, 285);
+  c.optcontyes = addoption(cont, "optcontyes", "Yes", 120, 735, 750, 285);
+  c.optcontno = addoption(cont, "optcontno", "No", 960, 735, 750, 285);
   if (d.afteroptions) d.afteroptions(cont);
   label(cont, "Plate ind. ", column1, d.headtop, d.platewidth);
   label(cont, d.profilehead, column2, d.headtop, d.profilewidth);
   label(cont, "Buckling length: ", 120, krow, 2450);
   label(cont, "Moment factor - Field moment: ", 120, mrow, 2450);
-  t.kpc = addnumberbox(cont, "istkpc", column1, krow - 45, boxwidth);
-  t.ksc = addnumberbox(cont, "istksc", column2, krow - 45, boxwidth);
-  t.mpc = addnumberbox(cont, "istmpc", column1, mrow - 45, boxwidth);
-  t.msc = addnumberbox(cont, "istmsc", column2, mrow - 45, boxwidth);
+  c.factorboxes[0] = addnumberbox(cont, "istkpc", column1, krow - 45, boxwidth);
+  c.factorboxes[1] = addnumberbox(cont, "istksc", column2, krow - 45, boxwidth);
+  c.factorboxes[2] = addnumberbox(cont, "istmpc", column1, mrow - 45, boxwidth);
+  c.factorboxes[3] = addnumberbox(cont, "istmsc", column2, mrow - 45, boxwidth);
 
-  QWidget* snip = t.tabs->page(1);
+  QWidget* snip = c.sstabcont->page(1);
   label(snip, "Use recommended values for momentfactor and buckling length:", 120, 450, d.textwidth);
-  t.snipedyes = addoption(snip, "optsnipedyes", "Yes", 120, 735, 750, 285);
-  t.snipedno = addoption(snip, "optsnipedno", "No", 960, 735, 750, 285);
+  c.optsnipedyes = addoption(snip, "optsnipedyes", "Yes", 120, 735, 750, 285);
+  c.optsnipedno = addoption(snip, "optsnipedno", "No", 960, 735, 750, 285);
   label(snip, "Buckling length: ", 120, krow, 2450);
   label(snip, "Moment factor - Field moment: ", 120, mrow, 2450);
-  t.ks = addnumberbox(snip, "istks", column1, krow - 45, boxwidth);
-  t.ms = addnumberbox(snip, "istms", column1, mrow - 45, boxwidth);
-  return t;
+  c.factorboxes[4] = addnumberbox(snip, "istks", column1, krow - 45, boxwidth);
+  c.factorboxes[5] = addnumberbox(snip, "istms", column1, mrow - 45, boxwidth);
 }
 
 }  // namespace profiles::ui

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <functional>
 
 class QRadioButton;
@@ -40,23 +41,20 @@ struct endtabdesign {
   std::function<void(QWidget*)> afteroptions;
 };
 
-struct endtab {
-  frame::ui::tabcontrol* tabs = nullptr;
-  QRadioButton* contyes = nullptr;
-  QRadioButton* contno = nullptr;
-  QRadioButton* snipedyes = nullptr;
-  QRadioButton* snipedno = nullptr;
-  // Continuous: k plate / profile induced, m plate / profile induced.
-  frame::ui::inputbox* kpc = nullptr;
-  frame::ui::inputbox* ksc = nullptr;
-  frame::ui::inputbox* mpc = nullptr;
-  frame::ui::inputbox* msc = nullptr;
-  // Sniped: k and m.
-  frame::ui::inputbox* ks = nullptr;
-  frame::ui::inputbox* ms = nullptr;
+// The tab's controls, held by the window (its public members by their
+// names in the design).
+struct endtabcontrols {
+  frame::ui::tabcontrol* sstabcont = nullptr;
+  QRadioButton* optcontyes = nullptr;
+  QRadioButton* optcontno = nullptr;
+  QRadioButton* optsnipedyes = nullptr;
+  QRadioButton* optsnipedno = nullptr;
+  // The factor boxes istkpc, istksc, istmpc, istmsc (continuous) and istks,
+  // istms (sniped), for the window's own box table.
+  std::array<frame::ui::inputbox*, 6> factorboxes{};
 };
 
-// Builds the tab control "sstabcont" on `parent` (left 0).
-endtab addendtab(QWidget* parent, const endtabdesign& d);
+// Builds the tab control "sstabcont" on `parent` (left 0) into `c`.
+void addendtab(QWidget* parent, const endtabdesign& d, endtabcontrols& c);
 
 }  // namespace profiles::ui

@@ -20,7 +20,6 @@
 #include "frame/ui/twips.h"
 #include "frame/ui/warning.h"
 #include "girderchecks/core/showresults.h"
-#include "profiles/ui/endtab.h"
 #include "profiles/ui/profiledialog.h"
 #include "wendrix/core/casefile.h"
 #include "wendrix/core/report.h"
@@ -170,18 +169,11 @@ void wendrix::buildgeneral() {
   tab.platewidth = 1200;
   tab.profilewidth = 1500;
   tab.firstlabel = 10;
-  const profiles::ui::endtab t = profiles::ui::addendtab(pic1, tab);
-  sstabcont = t.tabs;
-  optcontyes = t.contyes;
-  optcontno = t.contno;
-  optsnipedyes = t.snipedyes;
-  optsnipedno = t.snipedno;
-  boxes_[static_cast<std::size_t>(box::istkpc)] = t.kpc;
-  boxes_[static_cast<std::size_t>(box::istksc)] = t.ksc;
-  boxes_[static_cast<std::size_t>(box::istmpc)] = t.mpc;
-  boxes_[static_cast<std::size_t>(box::istmsc)] = t.msc;
-  boxes_[static_cast<std::size_t>(box::istks)] = t.ks;
-  boxes_[static_cast<std::size_t>(box::istms)] = t.ms;
+  profiles::ui::addendtab(pic1, tab, *this);
+  for (frame::ui::inputbox* f : factorboxes) {
+    box b{};
+    if (findbox(frame::ui::ss(f->objectName()), b)) boxes_[static_cast<std::size_t>(b)] = f;
+  }
   QWidget* snip = sstabcont->page(1);
   addlabel(snip, "Label18", "Recommended value:  k = 0.8; m = 8", 120, 2430, 4500, 225);
   // As designed: recommended factors on both tabs, their boxes disabled

@@ -21,6 +21,7 @@
 
 #include "frame/core/recentfiles.h"
 #include "frame/ui/calculatorwindow.h"
+#include "profiles/ui/endtab.h"
 #include "wendrix/core/inputs.h"
 #include "wendrix/core/state.h"
 
@@ -38,7 +39,7 @@ class tabcontrol;
 
 namespace wendrix::ui {
 
-class wendrix : public frame::ui::calculatorwindow {
+class wendrix : public frame::ui::calculatorwindow, public profiles::ui::endtabcontrols {
   Q_OBJECT
  public:
   explicit wendrix(std::unique_ptr<frame::settingsstore> recentstore = nullptr);
@@ -73,11 +74,6 @@ class wendrix : public frame::ui::calculatorwindow {
   QLabel* test = nullptr;
   QComboBox* cbofykp = nullptr;
   QComboBox* cbofyks = nullptr;
-  QRadioButton* optcontyes = nullptr;
-  QRadioButton* optcontno = nullptr;
-  QRadioButton* optsnipedyes = nullptr;
-  QRadioButton* optsnipedno = nullptr;
-  frame::ui::tabcontrol* sstabcont = nullptr;
   QMenu* mnustiff = nullptr;
 
  private:
