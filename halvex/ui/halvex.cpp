@@ -160,24 +160,16 @@ void halvex::buildgeneral() {
   bold.setBold(true);
   stiffprof->setFont(bold);
 
-  profiles::ui::endtabdesign tab;
-  tab.continuouscaption = "Continuous stiffener ";
-  tab.snipedcaption = "Sniped stiffener";
-  tab.top = 2430;
-  tab.width = 5960;
-  tab.height = 3225;
-  tab.textwidth = 5760;
-  tab.headtop = 1380;
-  tab.profilehead = "Stiffener ind.";
-  tab.platewidth = 1100;
-  tab.profilewidth = 1300;
-  tab.firstlabel = 6;
-  tab.afteroptions = [this](QWidget* cont) {
-    Command2 = frame::ui::addbutton(cont, "Command2", "", 5025, 600, 660, 600);
-    Command2->setIcon(stiffenerendsicon());
-    Command2->setIconSize(QSize(32, 32));
-    Command2->setToolTip("Continuous and sniped stiffener ends");
-  };
+  const profiles::ui::endtabdesign tab{
+      .continuouscaption = "Continuous stiffener ", .snipedcaption = "Sniped stiffener", .top = 2430,
+      .width = 5960, .height = 3225, .textwidth = 5760, .headtop = 1380, .profilehead = "Stiffener ind.",
+      .platewidth = 1100, .profilewidth = 1300, .firstlabel = 6,
+      .afteroptions = [this](QWidget* cont) {
+        Command2 = frame::ui::addbutton(cont, "Command2", "", 5025, 600, 660, 600);
+        Command2->setIcon(stiffenerendsicon());
+        Command2->setIconSize(QSize(32, 32));
+        Command2->setToolTip("Continuous and sniped stiffener ends");
+      }};
   profiles::ui::addendtab(pic1, tab, *this);
   for (frame::ui::inputbox* f : factorboxes) {
     box b{};
@@ -399,13 +391,7 @@ void halvex::option(QRadioButton* button) {
 void halvex::tabclicked(int index) {
   panelchecks::panelinput& in = st_.pc.input;
   in.sniped = index == 0 ? 0 : 1;
-  sstabcont->setcurrent(in.sniped);
-  QRadioButton* chosen = in.sniped == 0 ? (in.contno == 1 ? optcontno : optcontyes)
-                                        : (in.snipedno == 1 ? optsnipedno : optsnipedyes);
-  {
-    const QSignalBlocker block(chosen);
-    chosen->setChecked(true);
-  }
+  showend(in.sniped, in.contno == 1, in.snipedno == 1);
   if (in.sniped == 0) {
     for (box b : continuousboxes()) input(b)->setEnabled(in.contno == 1);
   } else {

@@ -1,5 +1,7 @@
 #include "profiles/ui/endtab.h"
 
+#include <QRadioButton>
+#include <QSignalBlocker>
 #include <string>
 
 #include "frame/ui/twips.h"
@@ -51,6 +53,13 @@ void addendtab(QWidget* parent, const endtabdesign& d, endtabcontrols& c) {
   label(snip, "Moment factor - Field moment: ", 120, mrow, 2450);
   c.factorboxes[4] = addnumberbox(snip, "istks", column1, krow - 45, boxwidth);
   c.factorboxes[5] = addnumberbox(snip, "istms", column1, mrow - 45, boxwidth);
+}
+
+void endtabcontrols::showend(int sniped, bool contno, bool snipedno) {
+  sstabcont->setcurrent(sniped);
+  QRadioButton* chosen = sniped == 0 ? (contno ? optcontno : optcontyes) : (snipedno ? optsnipedno : optsnipedyes);
+  const QSignalBlocker block(chosen);
+  chosen->setChecked(true);
 }
 
 }  // namespace profiles::ui

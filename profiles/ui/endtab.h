@@ -52,6 +52,11 @@ struct endtabcontrols {
   // The factor boxes istkpc, istksc, istmpc, istmsc (continuous) and istks,
   // istms (sniped), for the window's own box table.
   std::array<frame::ui::inputbox*, 6> factorboxes{};
+
+  // Shows the page of the case's profile end (0 continuous, 1 sniped) with
+  // its Yes / No choice (no: the factors are given), without the options'
+  // click handlers running.
+  void showend(int sniped, bool contno, bool snipedno);
 };
 
 // Builds the tab control "sstabcont" on `parent` (left 0) into `c`.

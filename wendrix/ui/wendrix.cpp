@@ -157,18 +157,10 @@ void wendrix::buildgeneral() {
   bold.setBold(true);
   stiffprof->setFont(bold);
 
-  profiles::ui::endtabdesign tab;
-  tab.continuouscaption = "Continuous Girder";
-  tab.snipedcaption = "Sniped Girder";
-  tab.top = 3600;
-  tab.width = 5898;
-  tab.height = 3000;
-  tab.textwidth = 5700;
-  tab.headtop = 1200;
-  tab.profilehead = "Girder induced";
-  tab.platewidth = 1200;
-  tab.profilewidth = 1500;
-  tab.firstlabel = 10;
+  const profiles::ui::endtabdesign tab{
+      .continuouscaption = "Continuous Girder", .snipedcaption = "Sniped Girder", .top = 3600, .width = 5898,
+      .height = 3000, .textwidth = 5700, .headtop = 1200, .profilehead = "Girder induced",
+      .platewidth = 1200, .profilewidth = 1500, .firstlabel = 10, .afteroptions = {}};
   profiles::ui::addendtab(pic1, tab, *this);
   for (frame::ui::inputbox* f : factorboxes) {
     box b{};
@@ -425,13 +417,7 @@ void wendrix::tabclicked(int index) {
   if (!takependingentry()) return;
   girderchecks::girderinput& in = st_.girder;
   in.sniped = index == 1 ? 1 : 0;
-  sstabcont->setcurrent(in.sniped);
-  QRadioButton* chosen = in.sniped == 0 ? (in.contno == 1 ? optcontno : optcontyes)
-                                        : (in.snipedno == 1 ? optsnipedno : optsnipedyes);
-  {
-    const QSignalBlocker block(chosen);
-    chosen->setChecked(true);
-  }
+  showend(in.sniped, in.contno == 1, in.snipedno == 1);
   calcall();
 }
 
