@@ -1,6 +1,7 @@
 // The girder recalculation: yield lookups, effective flanges, buckling.
 #include "frame/core/numerics.h"
 #include "girderchecks/core/checks.h"
+#include "panelchecks/core/beamcolumn.h"
 #include "profiles/core/materials.h"
 
 namespace girderchecks {
@@ -12,26 +13,16 @@ girderreport calcgirder(girderinput& in, const profiles::stiffprofile& profile,
   profiles::getfystiff(matst, in.stiffmat, props.tmat, in.fys);
   // The factors follow the case even when no check can be made on it.
   setrecommendedfactors(in);
-  girderreport report;
-  std::int16_t step = 1;
-  try {
+  const panelchecks::beamcolumn::stop stop = panelchecks::beamcolumn::runchain([&](std::int16_t& step) {
     calcgirdeffw(in, r);
     step = 2;
-    if (!props.valid) {
-      // The properties belong to an earlier profile: no result may be
-      // computed from them for this one.
-      report.stoppedat = step;
-      report.fault = noprofilepropsmessage;
-    } else if (!r.sepnotpositive && !r.segnotpositive) {
-      calcgirdbuckl(in, profile, props, r);
-    }
-  } catch (const num::fault& f) {
-    report.stoppedat = step;
-    report.fault = f.what();
-  } catch (const profiles::profiletypeerror& e) {
-    report.stoppedat = step;
-    report.fault = e.what();
-  }
+    return panelchecks::beamcolumn::profilecheck(props, step, noprofilepropsmessage, [&] {
+      if (!r.sepnotpositive && !r.segnotpositive) calcgirdbuckl(in, profile, props, r);
+    });
+  });
+  girderreport report;
+  report.stoppedat = stop.step;
+  report.fault = stop.reason;
   r.fault.step = report.stoppedat;
   r.fault.reason = report.fault;
   return report;

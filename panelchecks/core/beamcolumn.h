@@ -18,6 +18,9 @@
 // step.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "frame/core/numerics.h"
 #include "panelchecks/core/panelcase.h"
 #include "profiles/core/profile.h"
@@ -143,5 +146,38 @@ struct rowvalues {
 void interactionrows(const rowvalues& plate, const rowvalues& free, single fyp, single fys,
                      single ufb, ufline& platecol, ufline& plateside, ufline& freecol,
                      ufline& freeside);
+
+// Where a calculator's chain of checks stopped: step 0 and no reason when
+// it completed.
+struct stop {
+  std::int16_t step = 0;
+  std::string reason;
+};
+
+// Runs a chain of checks: `steps(step)` moves `step` on as each step begins
+// and returns its own stop (profilecheck's). A numerical fault or a profile
+// type the calculator does not know stops the chain at the step reached,
+// in the fault's words.
+template <class Steps>
+stop runchain(Steps&& steps) {
+  std::int16_t step = 1;
+  try {
+    return steps(step);
+  } catch (const num::fault& f) {
+    return {step, f.what()};
+  } catch (const profiles::profiletypeerror& e) {
+    return {step, e.what()};
+  }
+}
+
+// The check of the profile at `step`. Section properties that belong to an
+// earlier profile (not valid) give no result for this one: the chain stops
+// there with `noprops` and `check` does not run.
+template <class Check>
+stop profilecheck(const profiles::sectionprops& props, std::int16_t step, const char* noprops, Check&& check) {
+  if (!props.valid) return {step, noprops};
+  check();
+  return {};
+}
 
 }  // namespace panelchecks::beamcolumn

@@ -5,6 +5,7 @@
 
 #include "frame/core/numerics.h"
 #include "frame/core/numfmt.h"
+#include "panelchecks/core/beamcolumn.h"
 
 namespace panelchecks {
 
@@ -69,13 +70,12 @@ void stopchain(panelcase& pc, chainreport& report, std::int16_t step, std::strin
 chainreport calcchain(panelcase& pc, const profiles::stiffprofile& profile,
                       const profiles::sectionprops& props, chainmode mode) {
   chainreport report;
-  std::int16_t step = 1;
   std::string nocase = nocasereason(pc.input, profile);
   if (!nocase.empty()) {
-    stopchain(pc, report, step, std::move(nocase));
+    stopchain(pc, report, 1, std::move(nocase));
     return report;
   }
-  try {
+  beamcolumn::stop stop = beamcolumn::runchain([&](std::int16_t& step) {
     if (mode == chainmode::window) {
       std::string m = checklvrange(pc.input);
       if (!m.empty()) report.warnings.push_back(std::move(m));
@@ -90,23 +90,11 @@ chainreport calcchain(panelcase& pc, const profiles::stiffprofile& profile,
     // A flag leaves the effective widths of the last complete run in the
     // records; the stiffener check must not run on them.
     const calcflags& f = pc.flags;
-    if (!props.valid) {
-      // The properties belong to an earlier profile: no stiffener result
-      // may be computed from them for this one.
-      report.stoppedat = step;
-      report.fault = noprofilepropsmessage;
-    } else if (!f.cyerr && !f.ctauerr && f.seerr == 0) {
-      calcstiffbuckl(pc, profile, props);
-    }
-  } catch (const num::fault& f) {
-    report.stoppedat = step;
-    report.fault = f.what();
-  } catch (const profiles::profiletypeerror& e) {
-    report.stoppedat = step;
-    report.fault = e.what();
-  }
-  pc.fault.step = report.stoppedat;
-  pc.fault.reason = report.fault;
+    return beamcolumn::profilecheck(props, step, noprofilepropsmessage, [&] {
+      if (!f.cyerr && !f.ctauerr && f.seerr == 0) calcstiffbuckl(pc, profile, props);
+    });
+  });
+  stopchain(pc, report, stop.step, std::move(stop.reason));
   return report;
 }
 
