@@ -1,33 +1,20 @@
 // The state of the running girder calculator: every record of the program
 // in one object, owned by the main window and handed to the procedures
-// (case file, input echo, sketches, report, recalculation).
+// (case file, input echo, sketches, report, recalculation). Beside the
+// records of profiles::profilestate (the running state, report page,
+// material and profile tables, the girder profile (types 0 to 8), its
+// section properties and caption):
 //
-//   app      the frame's running state (main window, program folder, current
-//            case file, last dialog folder, decimal-comma flag)
-//   pl       the report page
-//   matpl, matst  the plate and girder material tables
-//   tables   the rolled-profile tables (HP, L, T, flat bar)
-//   profile, props  the girder profile (types 0 to 8) and its section
-//            properties
 //   girder   the girder case
 //   results  what the girder check computed from it
-//   stiffprof  the profile caption the main window shows
 //
 // The profile and material dialogs work on the same object through the main
 // window.
 #pragma once
 
-#include <functional>
-#include <string>
-#include <vector>
-
-#include "frame/core/appstate.h"
-#include "frame/core/mattable.h"
-#include "frame/core/printlayout.h"
 #include "girderchecks/core/checks.h"
 #include "girderchecks/core/girdercase.h"
-#include "profiles/core/profile.h"
-#include "profiles/core/proftables.h"
+#include "profiles/core/profilestate.h"
 
 namespace wendrix {
 
@@ -35,21 +22,14 @@ namespace wendrix {
 // and HP rules.
 inline constexpr auto variant = profiles::profilevariant::wendrix;
 
-struct state {
-  frame::appstate app;
-  frame::printlayout pl;
-  frame::mattable matpl;
-  frame::mattable matst;
-  profiles::proftables tables;
-  profiles::stiffprofile profile;
-  profiles::sectionprops props;
+struct state : profiles::profilestate {
   girderchecks::girderinput girder;
   girderchecks::girderresults results;
-  std::string stiffprof;  // the designation of the current profile
 };
 
-// The page measurement on the system printer (the window layer's).
-using pagemeasure = std::function<void(frame::printlayout&)>;
+using profiles::pagemeasure;
+using profiles::readprofiletables;  // profiles/core/profilestate.h
+using profiles::readtables;
 
 // The new case: "New File", the new-case values of the girder and its
 // profile, and the report page measured by `measure` (fontsize 11, line
@@ -58,10 +38,6 @@ using pagemeasure = std::function<void(frame::printlayout&)>;
 // sets its own page grid anyway.
 void setdefaults(state& s, const pagemeasure& measure = {});
 
-// Reads the plate and girder material tables from the program folder; the
-// messages for the user, one per table that could not be read whole.
-std::vector<std::string> readtables(state& s);
-
 // The lookups that follow a case that was loaded or started: the plate yield
 // stress for the plate thickness, the section properties of the profile
 // with the profile caption and the governing thickness, and the girder
@@ -69,11 +45,6 @@ std::vector<std::string> readtables(state& s);
 // thickness, no area) keeps the previous properties marked invalid; the
 // caption says so and the recalculation makes no girder check.
 void followcase(state& s);
-
-// Reads the rolled-profile tables (HP, L, T, flat bar) from the program
-// folder; the messages for the user, one per table that could not be read
-// whole (that table is left empty).
-std::vector<std::string> readprofiletables(state& s);
 
 // The recalculation of every edit (the window's calcall runs it, then writes
 // the inputs back into its boxes and draws the results block with
