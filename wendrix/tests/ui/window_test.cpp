@@ -15,6 +15,9 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "frame/core/fileio.h"
+#include "frame/ui/application.h"
+#include "frame/ui/help.h"
 #include "frame/ui/picturebox.h"
 #include "frame/ui/twips.h"
 #include "wendrixtest.h"
@@ -296,6 +299,60 @@ TEST(WendrixWindow, NumericalFaultShowsTheNotMadeLine) {
   korveltest::settle();
   EXPECT_EQ(t->records().results.fault.step, 0);
   EXPECT_EQ(t->records().results.rows[2].uftext, "0.46");
+}
+
+}  // namespace
+
+namespace {
+
+// A system with a decimal comma: the boxes show it, a point typed reads as
+// the decimal mark, letters bring "Input string mismatch " and change
+// nothing, and the file keeps its points.
+TEST(WendrixWindow, DecimalComma) {
+  frame::ui::applynumberlocale(QLocale(QLocale::German));
+  {
+    korveltest::warnings warned;
+    wendrixtest::window t;
+    EXPECT_NE(t->records().app.decimalcomma, 0);
+    EXPECT_EQ(t.box(box::iufb)->text(), "0,60");
+    EXPECT_EQ(t.box(box::ie)->text(), "2,10E+5");
+    EXPECT_EQ(t.box(box::ip1)->text(), "0,000");
+    frame::ui::inputbox* b = t.box(box::it);
+    wendrixtest::type(b, "12.5");
+    QTest::keyClick(b, Qt::Key_Return);
+    korveltest::settle();
+    EXPECT_EQ(t->records().girder.t, 12.5);
+    EXPECT_EQ(b->text(), "12,5");
+    frame::ui::inputbox* s = t.box(box::isigx1);
+    wendrixtest::type(s, "abc");
+    // A recalculation would write the recommended k back over this.
+    t->records().girder.stkpc = 5;
+    s->runleave();
+    korveltest::settle();
+    EXPECT_EQ(warned.last(), "Input string mismatch ");
+    EXPECT_EQ(t->records().girder.sigx1, -100);
+    EXPECT_EQ(t->records().girder.stkpc, 5);  // no recalculation
+    wendrixtest::type(s, "-100");
+    const std::string p = t.path("comma.wx");
+    t.answers = {p};
+    t->findChild<QAction*>("mnusave")->trigger();
+    korveltest::settle();
+    EXPECT_NE(frame::readfile(p).find("\r\n12.5\r\n"), std::string::npos);
+  }
+  frame::ui::applynumberlocale(QLocale::c());
+}
+
+TEST(WendrixWindow, HelpShowsTheCalculatorsPages) {
+  wendrixtest::window t;
+  korveltest::warnings warned;
+  t->findChild<QAction*>("mnuhelpcont")->trigger();
+  korveltest::settle();
+  EXPECT_EQ(warned.count(), 0) << warned.last().toStdString();
+  frame::ui::helpviewer* v = frame::ui::openhelpviewer();
+  ASSERT_NE(v, nullptr);
+  EXPECT_TRUE(v->folder().endsWith("wendrix-help"));
+  EXPECT_TRUE(v->currentfile().endsWith("index.html"));
+  v->close();
 }
 
 }  // namespace
