@@ -380,6 +380,11 @@ void wendrix::showinput() {
   showprofilecaption();
 }
 
+frame::ui::inputbox* wendrix::input(const char* name) const {
+  box b{};
+  return findbox(name, b) ? input(b) : nullptr;
+}
+
 void wendrix::redrawloads() { pic22->redraw(); }
 void wendrix::showprofilecaption() { stiffprof->setText(qs(st_.stiffprof)); }
 

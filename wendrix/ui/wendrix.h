@@ -54,6 +54,8 @@ class wendrix : public frame::ui::calculatorwindow {
   void openprofile(std::int16_t type);
 
   frame::ui::inputbox* input(box b) const { return boxes_[static_cast<std::size_t>(b)]; }
+  // The box of a control name ("isigx1"); null when the name is no box.
+  frame::ui::inputbox* input(const char* name) const;
 
   // Controls by their names in the design.
   QGroupBox* fr1 = nullptr;

@@ -51,6 +51,8 @@ TEST(WendrixWindow, FreshStart) {
     EXPECT_EQ(x->text().toStdString(), b.text) << wendrix::boxname(b.b);
     EXPECT_EQ(x->isEnabled(), b.enabled) << wendrix::boxname(b.b);
   }
+  EXPECT_EQ(t->input("isigx1"), t.box(box::isigx1));
+  EXPECT_EQ(t->input("cbofykp"), nullptr);
   EXPECT_TRUE(t->optcontyes->isChecked());
   EXPECT_TRUE(t->optsnipedyes->isChecked());
   EXPECT_EQ(t->sstabcont->current(), 0);
