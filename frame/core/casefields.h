@@ -18,6 +18,8 @@
 #include <variant>
 
 #include "frame/core/casereader.h"
+#include "frame/core/fileio.h"
+#include "frame/core/mattable.h"
 
 namespace frame {
 
@@ -84,6 +86,38 @@ Record readcasefields(std::string content, const std::string& path, Record start
   }
   r.end();
   return start;
+}
+
+// A plate calculator's case file, for a state object with `app` (curfile),
+// `matpl` and `in` (the case, whose field `platemat` is value
+// `materialvalue` of the file); fractions written without the zero before
+// the point.
+//
+// Writing: the whole text first (a number that cannot be saved raises
+// fileerror unwritable), then the file through a temporary and a rename;
+// then `path` is the current file.
+template <class S, class R>
+void writeplatecase(S& s, std::span<const casefield<R>> fields, const std::string& path) {
+  std::string text;
+  try {
+    text = writecasefields<R>(s.in, fields, fractionform::noleadingzero);
+  } catch (const std::exception& e) {
+    throw fileerror(fileerror::kind::unwritable, path, e.what());
+  }
+  writefileatomic(path, text);
+  s.app.curfile = path;
+}
+
+// Reading: the whole file over a copy of the case, the material row one of
+// the table's rows; only then the case and the current file change.
+template <class S, class R>
+void readplatecase(S& s, std::span<const casefield<R>> fields, int materialvalue, const std::string& path) {
+  const R in = readcasefields<R>(readfile(path), path, s.in, fields);
+  casereader(std::string(), path, static_cast<int>(fields.size()))
+      .checkmaterial(materialvalue, fields[static_cast<std::size_t>(materialvalue - 1)].name, platetablefile,
+                     in.platemat, s.matpl);
+  s.in = in;
+  s.app.curfile = path;
 }
 
 }  // namespace frame

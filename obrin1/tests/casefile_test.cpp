@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/core/fileio.h"
+#include "frame/tests/casefiletest.h"
 #include "frame/core/numfmt.h"
 #include "obrin1/core/calcplate.h"
 #include "obrin1/core/echo.h"
@@ -28,35 +29,9 @@ state started() {
   return s;
 }
 
-class CaseFile : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("obrin1-casefile-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string path(const std::string& name) const { return (dir / name).string(); }
-  static void write(const std::string& p, const std::string& text) {
-    std::ofstream(p, std::ios::binary) << text;
-  }
-  fs::path dir;
-};
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find("\r\n", start);
-    EXPECT_NE(end, std::string::npos) << "every line ends in CR LF";
-    if (end == std::string::npos) break;
-    out.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return out;
-}
+using CaseFile = frametest::casefolder;
+using frametest::crlflines;
+std::vector<std::string> lines(const std::string& text) { return crlflines(text); }
 
 std::string joined(const std::vector<std::string>& v) {
   std::string s;

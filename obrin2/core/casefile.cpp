@@ -33,22 +33,11 @@ std::string casefiletext(const plateinput& in) {
 }
 
 void writeinput(state& s, const std::string& path) {
-  std::string text;
-  try {
-    text = casefiletext(s.in);
-  } catch (const std::exception& e) {
-    throw frame::fileerror(frame::fileerror::kind::unwritable, path, e.what());
-  }
-  frame::writefileatomic(path, text);
-  s.app.curfile = path;
+  frame::writeplatecase<state, plateinput>(s, fields, path);
 }
 
 void readinput(state& s, const std::string& path) {
-  plateinput in = frame::readcasefields<plateinput>(frame::readfile(path), path, s.in, fields);
-  frame::casereader(std::string(), path, casevalues)
-      .checkmaterial(3, fields[2].name, frame::platetablefile, in.platemat, s.matpl);
-  s.in = in;
-  s.app.curfile = path;
+  frame::readplatecase<state, plateinput>(s, fields, 3, path);
 }
 
 }  // namespace obrin2

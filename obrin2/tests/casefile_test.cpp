@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "frame/core/fileio.h"
+#include "frame/tests/casefiletest.h"
 #include "obrin2/core/echo.h"
 #include "started.h"
 
@@ -17,35 +18,16 @@ namespace fs = std::filesystem;
 using namespace obrin2;
 using obrin2test::started;
 
-class CaseFile : public ::testing::Test {
+// A folder of its own for each test; the fixtures in the source tree.
+class CaseFile : public frametest::casefolder {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("obrin2-casefile-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string path(const std::string& name) const { return (dir / name).string(); }
   static std::string fixture(const std::string& name) {
     return (fs::path(OBRIN2_CASEFILES_DIR) / name).string();
   }
-  fs::path dir;
 };
 
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find("\r\n", start);
-    EXPECT_NE(end, std::string::npos) << "every line ends in CR LF";
-    if (end == std::string::npos) break;
-    out.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return out;
-}
+using frametest::crlflines;
+std::vector<std::string> lines(const std::string& text) { return crlflines(text); }
 
 TEST(NewCase, DefaultsOfEveryFieldAndThePage) {
   state s;

@@ -158,6 +158,15 @@ TEST(MainWindow, FramesAsFractionsOfTheWindow) {
   EXPECT_EQ(t->fr1w, num::i16(frame::ui::outerwidth(t.w.get()) * 0.40f));
 }
 
+TEST(MainWindow, TableRulesLeaveTheOutputFramesCaptionVisible) {
+  window t;
+  const QWidget* rules = t->fr3->findChild<QWidget*>("fr3rules");
+  ASSERT_NE(rules, nullptr);
+  // The caption stands in the frame's top margin, above its contents.
+  EXPECT_GE(rules->y(), t->fr3->fontMetrics().height());
+  EXPECT_LT(rules->geometry().bottom(), t->oufpm->y());
+}
+
 TEST(MainWindow, LimitStateOptions) {
   window t;
   t->opg->click();
