@@ -430,23 +430,8 @@ void halvex::openmaterial() {
 }
 
 void halvex::openprofile(std::int16_t type) {
-  panelchecks::panelinput& in = st_.pc.input;
-  profiles::ui::profilecontext ctx{.variant = profiles::profilevariant::halvex,
-                                   .profile = st_.profile,
-                                   .props = st_.props,
-                                   .tables = st_.tables,
-                                   .matst = st_.matst,
-                                   .stiffmat = in.stiffmat,
-                                   .fys = in.fys,
-                                   .e = in.e,
-                                   .app = st_.app,
-                                   .mainwindow = this,
-                                   .recalc = [this] { calcall(); },
-                                   .setcaption =
-                                       [this](const std::string& c) {
-                                         st_.stiffprof = c;
-                                         showprofilecaption();
-                                       }};
+  const profiles::ui::profilecontext ctx = profiles::ui::contextof(
+      st_, profiles::profilevariant::halvex, st_.pc.input, this, [this] { calcall(); }, [this] { showprofilecaption(); });
   profiles::ui::openprofiledialog(ctx, type, activationsteps());
 }
 

@@ -42,11 +42,13 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "frame/core/appstate.h"
 #include "frame/core/mattable.h"
 #include "profiles/core/dialogrules.h"
 #include "profiles/core/profile.h"
+#include "profiles/core/profilestate.h"
 #include "profiles/core/proftables.h"
 
 class QComboBox;
@@ -76,6 +78,29 @@ struct profilecontext {
   std::function<void()> recalc;    // the calculator's recalculation
   std::function<void(const std::string&)> setcaption;  // the main window's profile caption
 };
+
+// The context over a calculator's own records (profiles/core/profilestate.h)
+// and its case input `in` (stiffmat, fys, e): a new caption goes into
+// s.stiffprof, then `showcaption` shows it.
+template <class Input>
+profilecontext contextof(profilestate& s, profilevariant variant, Input& in, QWidget* mainwindow,
+                         std::function<void()> recalc, std::function<void()> showcaption) {
+  return {.variant = variant,
+          .profile = s.profile,
+          .props = s.props,
+          .tables = s.tables,
+          .matst = s.matst,
+          .stiffmat = in.stiffmat,
+          .fys = in.fys,
+          .e = in.e,
+          .app = s.app,
+          .mainwindow = mainwindow,
+          .recalc = std::move(recalc),
+          .setcaption = [&s, showcaption = std::move(showcaption)](const std::string& c) {
+            s.stiffprof = c;
+            showcaption();
+          }};
+}
 
 class profiledialog : public QDialog {
   Q_OBJECT

@@ -424,23 +424,8 @@ void wendrix::tabclicked(int index) {
 // ---------------------------------------------------------------- profile dialogs
 
 void wendrix::openprofile(std::int16_t type) {
-  girderchecks::girderinput& in = st_.girder;
-  profiles::ui::profilecontext ctx{.variant = variant,
-                                   .profile = st_.profile,
-                                   .props = st_.props,
-                                   .tables = st_.tables,
-                                   .matst = st_.matst,
-                                   .stiffmat = in.stiffmat,
-                                   .fys = in.fys,
-                                   .e = in.e,
-                                   .app = st_.app,
-                                   .mainwindow = this,
-                                   .recalc = [this] { calcall(); },
-                                   .setcaption =
-                                       [this](const std::string& c) {
-                                         st_.stiffprof = c;
-                                         showprofilecaption();
-                                       }};
+  const profiles::ui::profilecontext ctx = profiles::ui::contextof(
+      st_, variant, st_.girder, this, [this] { calcall(); }, [this] { showprofilecaption(); });
   profiles::ui::openprofiledialog(ctx, type, activationsteps());
 }
 
