@@ -160,4 +160,8 @@ double arialwidth(std::string_view text, bool bold);
 // Line height of Arial in multiples of the font size.
 inline constexpr double arialheight = 1.15;
 
+// The frame the calculators' sketches are drawn in: 100 x 75 units, (0, 0)
+// at the bottom left.
+inline void sketchscale(surface& s) { s.scale(0, 75, 100, 0); }
+
 }  // namespace frame

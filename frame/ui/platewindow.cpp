@@ -147,7 +147,7 @@ void platewindow::buildgeometry() {
   pic22 = addpicture(pic2, "pic22", 120, 450, 2175, 975);
   pic22->setsurfacefont(design_.sketchfont);
   pic22->ondraw([this](frame::surface& s) {
-    s.scale(0, 75, 100, 0);
+    frame::sketchscale(s);
     if (b_.drawsketch) b_.drawsketch(s);
   });
   fr22 = addframe(pic2, "fr22", "Geometry (mm)", 2520, 120, 2535, 1815);

@@ -30,8 +30,9 @@ double dpi(bool x) {
   const double d = x ? s->logicalDotsPerInchX() : s->logicalDotsPerInchY();
   return d > 0 ? d : 96;
 }
-int whole(double v) { return static_cast<int>(num::roundeven(v)); }
 }  // namespace
+
+int whole(double v) { return static_cast<int>(num::roundeven(v)); }
 
 double twipsperpixelx() { return 1440.0 / dpi(true); }
 double twipsperpixely() { return 1440.0 / dpi(false); }

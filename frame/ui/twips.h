@@ -51,6 +51,9 @@ class picturebox;
 // Twips per pixel across and down, from the logical DPI of the primary screen.
 double twipsperpixelx();
 double twipsperpixely();
+// The nearest whole number, halves to the even one.
+int whole(double v);
+
 // Twips to whole pixels (nearest) and back.
 int pxx(double twips);
 int pxy(double twips);

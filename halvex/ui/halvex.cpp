@@ -39,17 +39,10 @@ using frame::ui::ss;
 
 constexpr auto me = frame::calculator::halvex;
 
-int whole(double v) { return static_cast<int>(num::roundeven(v)); }
+using frame::ui::whole;
 
-// The sketches' frame: 100 x 75 units, (0, 0) at the bottom left.
-void sketchscale(frame::surface& s) { s.scale(0, 75, 100, 0); }
-
-frame::fontspec sketchfont() {
-  frame::fontspec f;
-  f.name = "MS Sans Serif";
-  f.size = 8;
-  return f;
-}
+// The font of the sketches and of the result picture.
+const frame::fontspec sketchfont{"MS Sans Serif", 8};
 
 }  // namespace
 
@@ -100,7 +93,7 @@ void halvex::build() {
   fr2 = frame::ui::addframe(client, "fr2", "Geometry && Stresses", 6451, 0, 8602, 6129);
   fr3 = frame::ui::addframe(client, "fr3", "Result", 150, 6190, 14899, 3830);
   pic31 = frame::ui::addpicture(fr3, "pic31", 149, 306, 14601, 3370);
-  pic31->setsurfacefont(sketchfont());
+  pic31->setsurfacefont(sketchfont);
   pic31->ondraw([this](frame::surface& s) {
     pic31->charactercells(s);
     double y = 0.3;
@@ -192,9 +185,9 @@ void halvex::buildgeometry() {
   place(pic2, 154, 368, 8344, 5669);
   fr21 = frame::ui::addframe(pic2, "fr21", "Geometry (mm)", 0, 0, 4339, 5669);
   Pic21 = frame::ui::addpicture(fr21, "Pic21", 570, 270, 3180, 2385);
-  Pic21->setsurfacefont(sketchfont());
+  Pic21->setsurfacefont(sketchfont);
   Pic21->ondraw([this](frame::surface& s) {
-    sketchscale(s);
+    frame::sketchscale(s);
     drawplatefield(s, -8, 2, 0, st_.pc.input);
   });
   // Columns: the label, a symbol, a box, a second symbol and box.
@@ -231,9 +224,9 @@ void halvex::buildgeometry() {
 void halvex::buildstresses() {
   fr22 = frame::ui::addframe(pic2, "fr22", "Stresses (MPa)", 4422, 0, 3922, 5669);
   pic22 = frame::ui::addpicture(fr22, "pic22", 370, 270, 3180, 2385);
-  pic22->setsurfacefont(sketchfont());
+  pic22->setsurfacefont(sketchfont);
   pic22->ondraw([this](frame::surface& s) {
-    sketchscale(s);
+    frame::sketchscale(s);
     drawstresses(s, -5, 2, st_.pc.input);
   });
   const double rows = 2790, step = 360;

@@ -35,24 +35,12 @@ using frame::ui::qs;
 
 constexpr auto me = frame::calculator::wendrix;
 
-int whole(double v) { return static_cast<int>(num::roundeven(v)); }
+using frame::ui::whole;
 
-// The sketch pictures: 100 x 75 units, (0, 0) at the bottom left, Tahoma 9.
-void sketchscale(frame::surface& s) { s.scale(0, 75, 100, 0); }
+// The fonts of the sketch pictures and of the result picture.
+const frame::fontspec sketchfont{"Tahoma", 9};
 
-frame::fontspec sketchfont() {
-  frame::fontspec f;
-  f.name = "Tahoma";
-  f.size = 9;
-  return f;
-}
-
-frame::fontspec resultfont() {
-  frame::fontspec f;
-  f.name = "MS Sans Serif";
-  f.size = 8;
-  return f;
-}
+const frame::fontspec resultfont{"MS Sans Serif", 8};
 
 }  // namespace
 
@@ -70,7 +58,7 @@ wendrix::wendrix(std::unique_ptr<frame::settingsstore> recentstore)
   fr2 = frame::ui::addframe(client, "fr2", "Geometry  && stresses", 6451, 0, 8602, 7114);
   fr3 = frame::ui::addframe(client, "fr3", "Result", 150, 7114, 14899, 2845);
   pic31 = frame::ui::addpicture(fr3, "pic31", 149, 250, 14601, 2504);
-  pic31->setsurfacefont(resultfont());
+  pic31->setsurfacefont(resultfont);
   pic31->ondraw([this](frame::surface& s) {
     pic31->charactercells(s);
     double y = 0.3;
@@ -183,9 +171,9 @@ void wendrix::buildgeometry() {
   place(pic2, 154, 356, 8258, 6651);
   fr21 = frame::ui::addframe(pic2, "fr21", "Geometry (mm)", 0, 0, 4294, 6651);
   Pic21 = frame::ui::addpicture(fr21, "Pic21", 120, 270, 4000, 3000);
-  Pic21->setsurfacefont(sketchfont());
+  Pic21->setsurfacefont(sketchfont);
   Pic21->ondraw([](frame::surface& s) {
-    sketchscale(s);
+    frame::sketchscale(s);
     drawgeometry(s, 4, 2);
   });
   struct row {
@@ -210,9 +198,9 @@ void wendrix::buildgeometry() {
 void wendrix::buildstresses() {
   fr22 = frame::ui::addframe(pic2, "fr22", "Stresses (MPa)", 4377, 0, 3881, 6651);
   pic22 = frame::ui::addpicture(fr22, "pic22", 120, 270, 3600, 2700);
-  pic22->setsurfacefont(sketchfont());
+  pic22->setsurfacefont(sketchfont);
   pic22->ondraw([this](frame::surface& s) {
-    sketchscale(s);
+    frame::sketchscale(s);
     drawstresses(s, 3, 2, loadsof(st_.girder));
   });
   const double rows = 3150, step = 420;
