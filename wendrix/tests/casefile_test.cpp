@@ -229,6 +229,23 @@ TEST(WendrixCaseFile, DecimalComma) {
 
 namespace {
 
+// The case file of `lines` opened as the Open road opens it: read, the
+// lookups, the recalculation.
+struct opened {
+  wendrix::state s = wendrixtest::started();
+  girderchecks::girderreport r;
+  explicit opened(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& x : lines) text += x + "\r\n";
+    scratch d;
+    const std::string p = d.path("novalue.wx");
+    put(p, text);
+    wendrix::readinput(s, p);
+    wendrix::followcase(s);
+    r = wendrix::recalculate(s);
+  }
+};
+
 // A number read as no value never turns into a result: the recalculation
 // stops and says why (no row of another case stays, no row is green).
 TEST(WendrixCaseFile, NoValueIsNoResult) {
@@ -236,15 +253,9 @@ TEST(WendrixCaseFile, NoValueIsNoResult) {
     std::vector<std::string> l = newcase;
     l[static_cast<std::size_t>(line - 1)] = "";
     l[10] = "1";  // contno: the user's factors
-    std::string text;
-    for (const std::string& x : l) text += x + "\r\n";
-    scratch d;
-    const std::string p = d.path("novalue.wx");
-    put(p, text);
-    wendrix::state s = wendrixtest::started();
-    wendrix::readinput(s, p);
-    wendrix::followcase(s);
-    const girderchecks::girderreport r = wendrix::recalculate(s);
+    const opened o(l);
+    const wendrix::state& s = o.s;
+    const girderchecks::girderreport& r = o.r;
     EXPECT_FALSE(r.complete()) << "line " << line;
     EXPECT_NE(s.results.fault.step, 0) << "line " << line;
   }
@@ -313,15 +324,9 @@ TEST(WendrixCaseFile, NoValueNamesTheInput) {
     l[9] = f.sniped;
     l[10] = f.contno;
     l[11] = f.snipedno;
-    std::string text;
-    for (const std::string& x : l) text += x + "\r\n";
-    scratch d;
-    const std::string p = d.path("novalue.wx");
-    put(p, text);
-    wendrix::state s = wendrixtest::started();
-    wendrix::readinput(s, p);
-    wendrix::followcase(s);
-    const girderchecks::girderreport r = wendrix::recalculate(s);
+    const opened o(l);
+    const wendrix::state& s = o.s;
+    const girderchecks::girderreport& r = o.r;
     SCOPED_TRACE("line " + std::to_string(f.empty.front()));
     if (*f.says == 0) {
       EXPECT_TRUE(r.complete()) << r.fault;
