@@ -1,6 +1,24 @@
 #include "frame/core/resultrow.h"
 
+#include "frame/core/reportpage.h"
+
 namespace frame {
+
+double rowwidth(surface& s, const ufline& row) {
+  const bool bold = s.font().bold;
+  s.setfontbold(false);
+  double w = s.textwidth(row.label + row.terms) + s.textwidth(row.limittext);
+  s.setfontbold(true);
+  w += s.textwidth(row.uftext);
+  s.setfontbold(bold);
+  return w;
+}
+
+void printrow(surface& s, const ufline& row, double right) {
+  const double size = shrinktofit(s, right - s.currentx(), [&] { return rowwidth(s, row); });
+  printrow(s, row);
+  s.setfontsize(size);
+}
 
 void printrow(surface& s, const ufline& row) {
   s.print(row.label + row.terms, true);

@@ -1,10 +1,45 @@
 // The girder recalculation: yield lookups, effective flanges, buckling.
+#include <span>
+
 #include "frame/core/numerics.h"
 #include "girderchecks/core/checks.h"
 #include "panelchecks/core/beamcolumn.h"
 #include "profiles/core/materials.h"
 
 namespace girderchecks {
+
+const char* missinginput(const girderinput& in) {
+  struct input {
+    double v;
+    const char* name;
+  };
+  const bool continuous = in.sniped == 0;
+  const bool own = continuous ? in.contno != 0 : in.snipedno != 0;
+  const input inputs[] = {
+      {in.l1, "girder spacing l1"},
+      {in.lg, "girder span S"},
+      {in.lt, "lateral supports St"},
+      {in.s, "stiffener spacing s"},
+      {in.t, "plate thickness t"},
+      {in.sigx1, "Sigx1"},
+      {in.sigy1, "Sigy"},
+      {in.p, "p"},
+  };
+  for (const input& i : inputs) {
+    if (novalue(i.v)) return i.name;
+  }
+  if (!own) return nullptr;
+  const input continuousfactors[] = {
+      {in.stkpc, "buckling length, plate induced"},
+      {in.stksc, "buckling length, girder induced"},
+      {in.stmsc, "moment factor, girder induced"},
+  };
+  const input snipedfactors[] = {{in.stks, "buckling length, sniped girder"}};
+  for (const input& i : continuous ? std::span<const input>(continuousfactors) : std::span<const input>(snipedfactors)) {
+    if (novalue(i.v)) return i.name;
+  }
+  return nullptr;
+}
 
 girderreport calcgirder(girderinput& in, const profiles::stiffprofile& profile,
                         const profiles::sectionprops& props, const frame::mattable& matpl,
@@ -13,16 +48,22 @@ girderreport calcgirder(girderinput& in, const profiles::stiffprofile& profile,
   profiles::getfystiff(matst, in.stiffmat, props.tmat, in.fys);
   // The factors follow the case even when no check can be made on it.
   setrecommendedfactors(in);
-  const panelchecks::beamcolumn::stop stop = panelchecks::beamcolumn::runchain([&](std::int16_t& step) {
-    calcgirdeffw(in, r);
-    step = 2;
-    return panelchecks::beamcolumn::profilecheck(props, step, noprofilepropsmessage, [&] {
-      if (!r.sepnotpositive && !r.segnotpositive) calcgirdbuckl(in, profile, props, r);
-    });
-  });
   girderreport report;
-  report.stoppedat = stop.step;
-  report.fault = stop.reason;
+  if (const char* missing = missinginput(in)) {
+    // Said before any step breaks down on it, in the window's words.
+    report.stoppedat = 1;
+    report.fault = std::string(missing) + " has no value";
+  } else {
+    const panelchecks::beamcolumn::stop stop = panelchecks::beamcolumn::runchain([&](std::int16_t& step) {
+      calcgirdeffw(in, r);
+      step = 2;
+      return panelchecks::beamcolumn::profilecheck(props, step, noprofilepropsmessage, [&] {
+        if (!r.sepnotpositive && !r.segnotpositive) calcgirdbuckl(in, profile, props, r);
+      });
+    });
+    report.stoppedat = stop.step;
+    report.fault = stop.reason;
+  }
   r.fault.step = report.stoppedat;
   r.fault.reason = report.fault;
   return report;

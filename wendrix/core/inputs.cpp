@@ -112,8 +112,6 @@ const char* boxname(box b) { return definition(b).name; }
 
 bool findbox(std::string_view name, box& b) { return frame::findbox(table(), name, b); }
 
-bool novalue(double v) { return std::isnan(v); }
-
 std::string numbertext(double v, const char* pattern) { return novalue(v) ? std::string() : frame::fmt(v, pattern); }
 
 boxresult takebox(state& s, box b, const std::string& text, road r) {
