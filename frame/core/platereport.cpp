@@ -1,5 +1,7 @@
 #include "frame/core/platereport.h"
 
+#include <string>
+
 #include "frame/core/numerics.h"
 #include "frame/core/printjob.h"
 
@@ -16,6 +18,31 @@ void platereportpage::endingat(double x, double line, std::string_view text) {
 
 void platereportpage::centred(double a, double b, double line, std::string_view text) {
   at(a + ((b - a) - p_.textwidth(text)) / 2, line, text);
+}
+
+int platereportpage::wrapped(double x, double line, std::string_view text) {
+  const double room = right() - x;
+  int used = 0;
+  std::string current;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    // The next word with the blanks before it.
+    std::size_t j = i;
+    while (j < text.size() && text[j] == ' ') ++j;
+    while (j < text.size() && text[j] != ' ') ++j;
+    const std::string candidate = current + std::string(text.substr(i, j - i));
+    if (!current.empty() && p_.textwidth(candidate) > room) {
+      at(x, line + used++, current);
+      std::size_t k = i;
+      while (k < j && text[k] == ' ') ++k;  // a new line starts with the word
+      current = std::string(text.substr(k, j - k));
+    } else {
+      current = candidate;
+    }
+    i = j;
+  }
+  if (!current.empty()) at(x, line + used++, current);
+  return used;
 }
 
 void platereportpage::titleblock(calculator c) {

@@ -100,6 +100,10 @@ class platereportpage {
   void endingat(double x, double line, std::string_view text);
   // Centred between columns a and b.
   void centred(double a, double b, double line, std::string_view text);
+  // The text from column x on, broken at blanks onto as many lines as it
+  // needs to end before the right edge (a word longer than the space stands
+  // alone on its line); the number of lines used.
+  int wrapped(double x, double line, std::string_view text);
   // A rule at line m lies just under the text of line m - 1.
   double ruley(double line) const { return line - (1 - h_); }
   void rule(double line, double x0, double x1);

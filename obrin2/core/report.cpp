@@ -44,7 +44,7 @@ void printreport(state& s, frame::surface& p, const frame::reportstamp& when) {
     g.row(50, "Usage factor", "UF", frame::notcalculatedtext);
   }
   g.row(52, "Permissible Usage Factor", "UFp", fmt(permissible(in), "#0.00"));
-  if (!s.status.computed) g.at(g.lm(), whyline, s.status.why);
+  if (!s.status.computed) g.wrapped(g.lm(), whyline, s.status.why);
 
   g.sketch(firstinputline, [](frame::surface& page, double x0, double y0) { drawplate(page, x0, y0); });
 }

@@ -215,6 +215,28 @@ TEST(Report, StoppedCheckPrintsNotCalculatedAndWhy) {
   EXPECT_TRUE(line(q, whyline).empty());
 }
 
+TEST(Report, LongReasonIsBrokenAtBlanksInsideThePage) {
+  // A negative typed yield stress: the longest reason the check gives.
+  state s = started();
+  s.in.platemat = obrin2test::typedrow;
+  s.in.fyp = -100;
+  calcplate(s);
+  auto p = a4();
+  printreport(s, p, fivepastnine);
+  const auto first = line(p, whyline);
+  const auto second = line(p, whyline + 1);
+  ASSERT_EQ(first.size(), 1u);
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_EQ(first[0] + " " + second[0], s.status.why);
+  EXPECT_TRUE(line(p, whyline + 2).empty());
+  const double right = s.pl.pagecols - 0.5 * s.pl.leftmargin;
+  for (const auto& op : p.ops()) {
+    if (op.what == frame::drawop::kind::text && op.y1 >= whyline && op.y1 < whyline + 3) {
+      EXPECT_LE(op.x2, right + 1e-9) << op.text;
+    }
+  }
+}
+
 TEST(Report, SketchStandsOnTheFirstInputRow) {
   // Origin (30, 300 x (64 - 32) / 64 = 150) in the sketch scale 200 x 300.
   state s = started();
@@ -243,16 +265,28 @@ TEST(Report, SketchStandsOnTheFirstInputRow) {
 }
 
 TEST(Report, EverythingInsideThePage) {
+  // The new case in ULS, and every case whose check stops.
+  std::vector<state> cases;
   state s = started();
   s.in.uls = 1;
-  calcplate(s);
-  auto p = a4();
-  printreport(s, p, fivepastnine);
-  for (const auto& op : p.ops()) {
-    EXPECT_GE(op.dx1, -1e-6) << op.text;
-    EXPECT_LE(op.dx2, 11906 + 1e-6) << op.text;
-    EXPECT_GE(op.dy1, -1e-6) << op.text;
-    EXPECT_LE(op.dy1, 16838 + 1e-6) << op.text;
+  cases.push_back(s);
+  for (const auto& [l, fyp] : {std::pair<std::int16_t, std::int16_t>{0, 225}, {3000, 0}, {3000, -100}}) {
+    state f = started();
+    f.in.platemat = obrin2test::typedrow;
+    f.in.l = l;
+    f.in.fyp = fyp;
+    cases.push_back(f);
+  }
+  for (state& c : cases) {
+    calcplate(c);
+    auto p = a4();
+    printreport(c, p, fivepastnine);
+    for (const auto& op : p.ops()) {
+      EXPECT_GE(op.dx1, -1e-6) << op.text;
+      EXPECT_LE(op.dx2, 11906 + 1e-6) << op.text;
+      EXPECT_GE(op.dy1, -1e-6) << op.text;
+      EXPECT_LE(op.dy1, 16838 + 1e-6) << op.text;
+    }
   }
 }
 
