@@ -1,5 +1,7 @@
 #include "frame/core/reportpage.h"
 
+#include <algorithm>
+
 #include "frame/core/numerics.h"
 
 namespace frame {
@@ -39,6 +41,12 @@ void printvalue(surface& p, double edge, double y, std::string_view value, std::
   std::string rest(static_cast<std::size_t>(blanks < 0 ? 0 : blanks), ' ');
   rest.append(unit);
   p.print(rest, true);
+}
+
+double shrinktofit(surface& p, double room, const std::function<double()>& width) {
+  const double size = p.font().size;
+  while (p.font().size > 1 && width() > room) p.setfontsize(std::max(1.0, p.font().size - 0.5));
+  return size;
 }
 
 void printheading(surface& p, double x, double y, std::string_view text) {

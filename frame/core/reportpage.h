@@ -8,6 +8,7 @@
 // half a margin: pagecols - 0.5 * leftmargin.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,12 @@ void printending(surface& p, double edge, double y, std::string_view text);
 // same print by `blanks` blanks and its unit.
 void printvalue(surface& p, double edge, double y, std::string_view value, std::string_view unit,
                 int blanks);
+
+// Makes the current font smaller, in steps of half a point down to 1 pt,
+// until what `width` measures in it is at most `room` wide; returns the
+// size the font had, for the caller to set back. A line that would run
+// past the page's right edge is printed this way, smaller rather than cut.
+double shrinktofit(surface& p, double room, const std::function<double()>& width);
 
 // A block heading ("Material:"): bold, italic and underlined, the three
 // switched off right after it.

@@ -71,4 +71,12 @@ void setrow(ufline& row, std::string_view label, std::initializer_list<std::stri
 // the row's line, behind the limit.
 void printrow(surface& s, const ufline& row);
 
+// The width of the row as printrow prints it in the current font.
+double rowwidth(surface& s, const ufline& row);
+
+// printrow, in a font made smaller (frame::shrinktofit) when the row would
+// run past `right` from the current position; the font size is set back
+// afterwards.
+void printrow(surface& s, const ufline& row, double right);
+
 }  // namespace frame

@@ -178,6 +178,31 @@ TEST(ResultRow, VerdictAndDrawing) {
   EXPECT_EQ(p.forecolor(), 0);
 }
 
+// A row that would run past the right edge is printed in a font smaller by
+// half points until it fits, then the size goes back; a row that fits is
+// printed as it is. Arial widths grow with the size, so a room of 0.82 of
+// the row's width at 10 pt takes 8 pt (8.5 pt would need 0.85 of it).
+TEST(ResultRow, ARowPastTheRightEdgeIsPrintedSmaller) {
+  frame::ufline row;
+  frame::setrow(row, "UFp=Siga/Sigacr = ", {"175.4", "/", "70.5", " = "}, 0.0, 0.6, "  < 0.60", true);
+  for (const double share : {0.82, 1.0, 2.0}) {
+    frame::recordingsurface p(100000, 1000);
+    p.setfontsize(10);
+    p.moveto(500, 100);
+    const double width = frame::rowwidth(p, row);
+    frame::printrow(p, row, 500 + share * width);
+    const auto t = p.texts();
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0].text, "UFp=Siga/Sigacr = 175.4/70.5 = ");
+    EXPECT_EQ(t[1].text, "not passed");
+    EXPECT_TRUE(t[1].font.bold);
+    for (const auto& op : t) EXPECT_EQ(op.font.size, share < 1 ? 8 : 10) << share;
+    EXPECT_LE(t[2].x2, 500 + share * width + 1e-9);
+    EXPECT_EQ(p.font().size, 10);
+    EXPECT_FALSE(p.font().bold);
+  }
+}
+
 TEST(ReportPage, FileNamesPrintInLowerCase) {
   EXPECT_EQ(frame::lowercasename("New File"), "new file");
   EXPECT_EQ(frame::lowercasename("/Cases/Deck A.OB1"), "/cases/deck a.ob1");

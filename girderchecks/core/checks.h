@@ -59,6 +59,14 @@ void setrecommendedfactors(girderinput& in);
 void calcgirdbuckl(girderinput& in, const profiles::stiffprofile& profile,
                    const profiles::sectionprops& props, girderresults& r);
 
+// The first input the check of this case needs that holds no value, named
+// as the window labels its box, in the order of the box chain; nullptr when
+// all have one. The girder-end factors count only for the girder's own end
+// and only when the user gives them (the recommended ones are written by the
+// recalculation). The profile's dimensions are the profile's own road: a
+// profile without them has no section properties.
+const char* missinginput(const girderinput& in);
+
 // What one recalculation did, for the caller.
 struct girderreport {
   // 0 when complete; else the step a fault stopped (1 widths, 2 buckling).
@@ -71,7 +79,8 @@ struct girderreport {
 // profile could not be computed.
 inline constexpr const char* noprofilepropsmessage = "no section properties for the girder profile";
 
-// Steps 1 to 3 on the case and its results. Never raises for a numerical
+// Steps 1 to 3 on the case and its results. An input without a value stops
+// it before step 2 with "<the input> has no value". Never raises for a numerical
 // fault or an unknown profile type: it reports them (see above).
 girderreport calcgirder(girderinput& in, const profiles::stiffprofile& profile,
                         const profiles::sectionprops& props, const frame::mattable& matpl,

@@ -20,6 +20,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -29,6 +30,10 @@
 namespace girderchecks {
 
 using ufline = frame::ufline;
+
+// A full-real ("number") input may hold no value, as an empty line of a
+// case file leaves it: it is held as NaN.
+inline bool novalue(double v) { return std::isnan(v); }
 
 struct girderinput {
   std::string proj;

@@ -1,9 +1,44 @@
 // The girder recalculation: yield lookups, effective flanges, buckling.
+#include <span>
+
 #include "frame/core/numerics.h"
 #include "girderchecks/core/checks.h"
 #include "profiles/core/materials.h"
 
 namespace girderchecks {
+
+const char* missinginput(const girderinput& in) {
+  struct input {
+    double v;
+    const char* name;
+  };
+  const bool continuous = in.sniped == 0;
+  const bool own = continuous ? in.contno != 0 : in.snipedno != 0;
+  const input inputs[] = {
+      {in.l1, "girder spacing l1"},
+      {in.lg, "girder span S"},
+      {in.lt, "lateral supports St"},
+      {in.s, "stiffener spacing s"},
+      {in.t, "plate thickness t"},
+      {in.sigx1, "Sigx1"},
+      {in.sigy1, "Sigy"},
+      {in.p, "p"},
+  };
+  for (const input& i : inputs) {
+    if (novalue(i.v)) return i.name;
+  }
+  if (!own) return nullptr;
+  const input continuousfactors[] = {
+      {in.stkpc, "buckling length, plate induced"},
+      {in.stksc, "buckling length, girder induced"},
+      {in.stmsc, "moment factor, girder induced"},
+  };
+  const input snipedfactors[] = {{in.stks, "buckling length, sniped girder"}};
+  for (const input& i : continuous ? std::span<const input>(continuousfactors) : std::span<const input>(snipedfactors)) {
+    if (novalue(i.v)) return i.name;
+  }
+  return nullptr;
+}
 
 girderreport calcgirder(girderinput& in, const profiles::stiffprofile& profile,
                         const profiles::sectionprops& props, const frame::mattable& matpl,
@@ -14,23 +49,29 @@ girderreport calcgirder(girderinput& in, const profiles::stiffprofile& profile,
   setrecommendedfactors(in);
   girderreport report;
   std::int16_t step = 1;
-  try {
-    calcgirdeffw(in, r);
-    step = 2;
-    if (!props.valid) {
-      // The properties belong to an earlier profile: no result may be
-      // computed from them for this one.
+  if (const char* missing = missinginput(in)) {
+    // Said before any step breaks down on it, in the window's words.
+    report.stoppedat = step;
+    report.fault = std::string(missing) + " has no value";
+  } else {
+    try {
+      calcgirdeffw(in, r);
+      step = 2;
+      if (!props.valid) {
+        // The properties belong to an earlier profile: no result may be
+        // computed from them for this one.
+        report.stoppedat = step;
+        report.fault = noprofilepropsmessage;
+      } else if (!r.sepnotpositive && !r.segnotpositive) {
+        calcgirdbuckl(in, profile, props, r);
+      }
+    } catch (const num::fault& f) {
       report.stoppedat = step;
-      report.fault = noprofilepropsmessage;
-    } else if (!r.sepnotpositive && !r.segnotpositive) {
-      calcgirdbuckl(in, profile, props, r);
+      report.fault = f.what();
+    } catch (const profiles::profiletypeerror& e) {
+      report.stoppedat = step;
+      report.fault = e.what();
     }
-  } catch (const num::fault& f) {
-    report.stoppedat = step;
-    report.fault = f.what();
-  } catch (const profiles::profiletypeerror& e) {
-    report.stoppedat = step;
-    report.fault = e.what();
   }
   r.fault.step = report.stoppedat;
   r.fault.reason = report.fault;

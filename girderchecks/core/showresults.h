@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "frame/core/surface.h"
@@ -23,8 +24,9 @@ std::string notpositivemessage(const girderresults& r);
 // advances y by 7.4 (the block's height, whatever it shows). mode 0 clears
 // the surface first (the screen); any other value draws onto what is there
 // (the printed report). The window passes its result picture, y = 0.3,
-// x = 1, mode 0.
+// x = 1, mode 0. A row or red line that would run past `right` is printed
+// in a smaller font: the report passes the right edge of its page.
 void showresults(frame::surface& target, double& y, double x, std::int16_t mode,
-                 const girderresults& r);
+                 const girderresults& r, double right = std::numeric_limits<double>::infinity());
 
 }  // namespace girderchecks

@@ -213,6 +213,55 @@ TEST(GirderFaults, UnknownProfileTypeIsReported) {
 
 namespace {
 
+// An input that holds no value (NaN, as an empty case-file line leaves it)
+// is named before any step can break down on it; a factor the case does not
+// use (the other girder end's, or one the recommended values replace) is
+// no fault.
+TEST(GirderFaults, AnInputWithoutValueIsNamed) {
+  const double none = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    const char* what;
+    std::function<void(fixture&)> edit;
+    const char* reason;  // "" when the case computes
+  } cases[] = {
+      {"t", [&](fixture& f) { f.in.t = none; }, "plate thickness t has no value"},
+      {"S", [&](fixture& f) { f.in.lg = none; }, "girder span S has no value"},
+      {"St", [&](fixture& f) { f.in.lt = none; }, "lateral supports St has no value"},
+      {"p", [&](fixture& f) { f.in.p = none; }, "p has no value"},
+      {"user k", [&](fixture& f) { f.in.stksc = none; }, "buckling length, girder induced has no value"},
+      {"user m", [&](fixture& f) { f.in.stmsc = none; }, "moment factor, girder induced has no value"},
+      {"recommended k",
+       [&](fixture& f) {
+         f.in.contno = 0;
+         f.in.stkpc = f.in.stksc = f.in.stmsc = none;
+       },
+       ""},
+      {"sniped k of a continuous girder", [&](fixture& f) { f.in.stks = none; }, ""},
+      {"sniped, own k",
+       [&](fixture& f) {
+         f.in.sniped = 1;
+         f.in.snipedno = 1;
+         f.in.stks = none;
+       },
+       "buckling length, sniped girder has no value"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fixture f = girdertest::tgirder();
+    ASSERT_TRUE(f.run().complete());  // rows of a computable case first
+    c.edit(f);
+    const girderchecks::girderreport report = f.run();
+    if (*c.reason == 0) {
+      EXPECT_TRUE(report.complete()) << report.fault;
+      continue;
+    }
+    EXPECT_EQ(report.stoppedat, 1);
+    EXPECT_EQ(report.fault, c.reason);
+    EXPECT_EQ(blocktexts(f.r),
+              (std::vector<std::string>{"RESULTS:", std::string(" Calculation not made - ") + c.reason + " "}));
+  }
+}
+
 // Every input of the case, one at a time, at a value a damaged file or a
 // slip of the hand could bring: the recalculation never raises, and a
 // complete one shows only finite numbers.

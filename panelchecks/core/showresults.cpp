@@ -1,6 +1,7 @@
 #include "panelchecks/core/showresults.h"
 
 #include "frame/core/numfmt.h"
+#include "frame/core/reportpage.h"
 #include "frame/core/resultrow.h"
 
 namespace panelchecks {
@@ -22,13 +23,15 @@ void casetitle(frame::surface& s, const char* title, const std::string& se) {
   s.print(" se = " + se + " mm");
 }
 
-void redline(frame::surface& s, const std::string& text) {
+void redline(frame::surface& s, const std::string& text, double right) {
   s.setfontunderline(false);
   s.setfontbold(true);
+  const double size = frame::shrinktofit(s, right - s.currentx(), [&] { return s.textwidth(text); });
   s.setforecolor(4);
   s.print(text);
   s.setforecolor(0);
   s.setfontbold(false);
+  s.setfontsize(size);
 }
 
 std::string notmademessage(const calcfault& fault) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "frame/core/surface.h"
@@ -34,7 +35,10 @@ void heading(frame::surface& target, double x, double y, const char* text);
 void casetitle(frame::surface& target, const char* title, const std::string& se);
 
 // One bold red line at the current position (underline off); the line ends.
-void redline(frame::surface& target, const std::string& text);
+// A line that would run past `right` is printed in a smaller font
+// (frame::shrinktofit); the size is set back afterwards.
+void redline(frame::surface& target, const std::string& text,
+             double right = std::numeric_limits<double>::infinity());
 
 // Draws the panel at column x from line y in the surface's own units (the
 // screen picture counts text lines and character widths); y is advanced

@@ -124,8 +124,6 @@ bool findbox(std::string_view name, box& b) {
   return true;
 }
 
-bool novalue(double v) { return std::isnan(v); }
-
 std::string numbertext(double v, const char* pattern) { return novalue(v) ? std::string() : frame::fmt(v, pattern); }
 
 boxresult takebox(state& s, box b, const std::string& text, road r) {

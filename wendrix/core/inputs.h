@@ -98,6 +98,6 @@ const std::array<box, 2>& snipedboxes();
 // A number field without a value (an empty line of a case file) is held as
 // NaN; its text is empty wherever it is shown.
 std::string numbertext(double v, const char* pattern);
-bool novalue(double v);
+using girderchecks::novalue;
 
 }  // namespace wendrix

@@ -127,7 +127,7 @@ void printreport(state& s, frame::surface& p, const reportstamp& when) {
   // 7. The results.
   frame::printrule(p, pl, py + 1.5);
   double y = py + 2;
-  girderchecks::showresults(p, y, lm, 1, s.results);
+  girderchecks::showresults(p, y, lm, 1, s.results, right);
 
   // 8. and 9. The frames and the sketches, in a 300 x 500 scale with y up.
   p.setfontsize(pl.fontsize - 2);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frame/core/fileio.h"
+#include "girderchecks/core/showresults.h"
 #include "started.h"
 
 namespace {
@@ -228,6 +229,23 @@ TEST(WendrixCaseFile, DecimalComma) {
 
 namespace {
 
+// The case file of `lines` opened as the Open road opens it: read, the
+// lookups, the recalculation.
+struct opened {
+  wendrix::state s = wendrixtest::started();
+  girderchecks::girderreport r;
+  explicit opened(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& x : lines) text += x + "\r\n";
+    scratch d;
+    const std::string p = d.path("novalue.wx");
+    put(p, text);
+    wendrix::readinput(s, p);
+    wendrix::followcase(s);
+    r = wendrix::recalculate(s);
+  }
+};
+
 // A number read as no value never turns into a result: the recalculation
 // stops and says why (no row of another case stays, no row is green).
 TEST(WendrixCaseFile, NoValueIsNoResult) {
@@ -235,15 +253,9 @@ TEST(WendrixCaseFile, NoValueIsNoResult) {
     std::vector<std::string> l = newcase;
     l[static_cast<std::size_t>(line - 1)] = "";
     l[10] = "1";  // contno: the user's factors
-    std::string text;
-    for (const std::string& x : l) text += x + "\r\n";
-    scratch d;
-    const std::string p = d.path("novalue.wx");
-    put(p, text);
-    wendrix::state s = wendrixtest::started();
-    wendrix::readinput(s, p);
-    wendrix::followcase(s);
-    const girderchecks::girderreport r = wendrix::recalculate(s);
+    const opened o(l);
+    const wendrix::state& s = o.s;
+    const girderchecks::girderreport& r = o.r;
     EXPECT_FALSE(r.complete()) << "line " << line;
     EXPECT_NE(s.results.fault.step, 0) << "line " << line;
   }
@@ -267,6 +279,62 @@ TEST(WendrixCaseFile, WindowsCodePage) {
   wendrix::readinput(s, p);
   EXPECT_EQ(s.girder.proj, "Pr\xC3\xB8ve \xE2\x82\xAC");
   EXPECT_EQ(lines(wendrix::casefiletext(s))[0], "\"Pr\xC3\xB8ve \xE2\x82\xAC\"");
+}
+
+}  // namespace
+
+namespace {
+
+// An empty number line is named in the red line by the window's label of
+// its box, whatever step would have broken down on it first. Only the
+// inputs the case uses count: the other family's girder-end factors, and
+// the recommended factors the recalculation writes itself, are no fault.
+TEST(WendrixCaseFile, NoValueNamesTheInput) {
+  struct fixture {
+    std::vector<int> empty;  // the empty lines
+    const char* contno;      // line 11: "1" the user's continuous factors
+    const char* sniped;      // line 10
+    const char* snipedno;    // line 12
+    const char* says;        // the red line; "" when the case computes
+  };
+  const fixture fixtures[] = {
+      {{17}, "0", "0", "0", " Calculation not made - girder spacing l1 has no value "},
+      {{19}, "0", "0", "0", " Calculation not made - girder span S has no value "},
+      {{20}, "0", "0", "0", " Calculation not made - lateral supports St has no value "},
+      {{21}, "0", "0", "0", " Calculation not made - stiffener spacing s has no value "},
+      {{22}, "0", "0", "0", " Calculation not made - plate thickness t has no value "},
+      {{24}, "0", "0", "0", " Calculation not made - Sigx1 has no value "},
+      {{26}, "0", "0", "0", " Calculation not made - Sigy has no value "},
+      {{27}, "0", "0", "0", " Calculation not made - p has no value "},
+      // The first empty line in the window's order of the boxes is named.
+      {{22, 17}, "0", "0", "0", " Calculation not made - girder spacing l1 has no value "},
+      {{40, 41, 42}, "1", "0", "0",
+       " Calculation not made - buckling length, plate induced has no value "},
+      {{40}, "1", "0", "0", " Calculation not made - buckling length, girder induced has no value "},
+      {{42}, "1", "0", "0", " Calculation not made - moment factor, girder induced has no value "},
+      {{45}, "0", "1", "1", " Calculation not made - buckling length, sniped girder has no value "},
+      // Recommended factors replace the empty ones; the sniped factor of a
+      // continuous girder is not used.
+      {{40, 41, 42}, "0", "0", "0", ""},
+      {{45}, "1", "0", "1", ""},
+  };
+  for (const fixture& f : fixtures) {
+    std::vector<std::string> l = newcase;
+    for (int line : f.empty) l[static_cast<std::size_t>(line - 1)] = "";
+    l[9] = f.sniped;
+    l[10] = f.contno;
+    l[11] = f.snipedno;
+    const opened o(l);
+    const wendrix::state& s = o.s;
+    const girderchecks::girderreport& r = o.r;
+    SCOPED_TRACE("line " + std::to_string(f.empty.front()));
+    if (*f.says == 0) {
+      EXPECT_TRUE(r.complete()) << r.fault;
+    } else {
+      EXPECT_FALSE(r.complete());
+      EXPECT_EQ(girderchecks::notmademessage(s.results.fault), f.says);
+    }
+  }
 }
 
 }  // namespace

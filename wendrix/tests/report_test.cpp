@@ -260,18 +260,21 @@ namespace {
 
 // Nothing is printed past the right edge of the rules (104.5), the long
 // result rows included, for the new case, a heavily loaded sniped girder
-// with pressure and a case that cannot be computed.
+// with pressure, a case that cannot be computed, and a span of 40000 whose
+// rows carry usage factors in the hundreds.
 TEST(WendrixReport, NothingPastTheRightMargin) {
   struct c {
     double sigy, p, t;
     std::int16_t sniped;
+    double span = 6500;
   };
-  for (c k : {c{-30, 0, 20, 0}, c{-250, -0.25, 12, 1}, c{-30, 0, 0, 0}}) {
+  for (c k : {c{-30, 0, 20, 0}, c{-250, -0.25, 12, 1}, c{-30, 0, 0, 0}, c{-30, 0, 20, 0, 40000}}) {
     wendrix::state s = wendrixtest::started();
     s.girder.sigy1 = k.sigy;
     s.girder.p = k.p;
     s.girder.t = k.t;
     s.girder.sniped = k.sniped;
+    s.girder.lg = k.span;
     wendrix::recalculate(s);
     frame::recordingsurface p = a4();
     printreport(s, p, when);

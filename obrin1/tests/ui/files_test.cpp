@@ -9,17 +9,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QMarginsF>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
 #include <QPrinter>
 #include <QTest>
 #include <fstream>
 
 #include "frame/core/fileio.h"
 #include "frame/core/reportpage.h"
-#include "frame/ui/paintersurface.h"
+#include "frame/tests/printedpage.h"
 #include "frame/ui/printing.h"
 #include "obrin1/core/calcplate.h"
 #include "obrin1/core/report.h"
@@ -218,20 +214,6 @@ TEST(Print, NewCaseAndAFailingCaseToPdf) {
   EXPECT_EQ(warned.list().back().text, " 50 <= s ");  // no print failure
 }
 
-// The printer page with the fonts this system has: every operation kept,
-// measured with the real font metrics.
-class measuredpage : public frame::ui::paintersurface {
- public:
-  using paintersurface::paintersurface;
-  std::vector<frame::drawop> ops;
-
- protected:
-  void render(const frame::drawop& op) override {
-    ops.push_back(op);
-    paintersurface::render(op);
-  }
-};
-
 TEST(Print, EveryLineFitsThePageInTheSystemsFonts) {
   // The columns measured at start-up as the program does (the default
   // printer, or A4 where there is none), the report drawn on an A4 PDF page
@@ -259,25 +241,18 @@ TEST(Print, EveryLineFitsThePageInTheSystemsFonts) {
     obrin1::setdefaults(st, [](frame::printlayout& pl) { frame::ui::measuredefaultprinter(pl); });
     c.edit(st.in);
     obrin1::calcplate(st);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setResolution(720);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageMargins(QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter);
-    printer.setOutputFileName(t.dir.filePath("fit.pdf"));
-    QPainter painter(&printer);
-    measuredpage page(painter, QRectF(0, 0, printer.width(), printer.height()));
-    obrin1::printreport(st, page, frame::reportstamp{"31.12.2026", 23, 59});
-    painter.end();
+    korveltest::printedpage page(t.dir.filePath("fit.pdf"));
+    obrin1::printreport(st, page.surface(), frame::reportstamp{"31.12.2026", 23, 59});
+    page.end();
     const double right = frame::pageright(st.pl);
     int texts = 0;
-    for (const auto& op : page.ops) {
+    for (const auto& op : page.ops()) {
       if (op.y1 < 0 || op.what == frame::drawop::kind::clear) continue;
       // The sketch comes last, in its own scale: only the page grid is checked.
-      if (op.what == frame::drawop::kind::box && &op != &page.ops.front()) break;
+      if (op.what == frame::drawop::kind::box && &op != &page.ops().front()) break;
       if (op.what == frame::drawop::kind::text) ++texts;
       EXPECT_LE(std::max(op.x1, op.x2), right + 1e-9) << op.text;
-      EXPECT_LE(op.dx2, printer.width()) << op.text;
+      EXPECT_LE(op.dx2, page.width()) << op.text;
     }
     EXPECT_GT(texts, 50);
   }

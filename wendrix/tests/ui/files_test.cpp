@@ -6,14 +6,18 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QTest>
 
 #include "frame/core/calculators.h"
 #include "frame/core/helpindex.h"
+#include "frame/tests/printedpage.h"
 #include "frame/ui/printing.h"
+#include "girderchecks/tests/cases.h"
 #include "wendrix/core/casefile.h"
+#include "wendrix/core/report.h"
 #include "wendrixtest.h"
 
 namespace {
@@ -187,6 +191,87 @@ TEST(WendrixFiles, ReadOnlyTargetIsNotReplaced) {
   QFile f(QString::fromStdString(p));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), "old");
+}
+
+}  // namespace
+
+namespace {
+
+// The first worked T girder, over `span`, with the typed yields of the
+// example.
+void tgirder(wendrix::state& s, double span) {
+  const girdertest::fixture f = girdertest::tgirder();
+  s.girder = f.in;
+  s.girder.platemat = s.matpl.last;
+  s.girder.stiffmat = s.matst.last;
+  s.girder.lg = span;
+  s.profile = f.profile;
+}
+
+// The report on an A4 page in the fonts this system has ("arial" is
+// Liberation Sans): no text and no rule runs past the right side of the
+// title box and the rules, for the new case; the first worked T girder over
+// a span of 40000, whose four rows are all not passed and long; large
+// numbers in every row; and the red lines of a case that stopped and of a
+// flange that is not positive.
+TEST(WendrixFiles, EveryLineFitsThePageInTheSystemsFonts) {
+  wendrixtest::window t;
+  const wendrix::state fresh = t->records();
+  const struct {
+    const char* name;
+    void (*edit)(wendrix::state&);
+    const char* row;  // a text of the results block
+  } cases[]{
+      {"new case", [](wendrix::state&) {}, "RESULTS:"},
+      {"not passed", [](wendrix::state& s) { tgirder(s, 40000); }, "not passed"},
+      {"large numbers",
+       [](wendrix::state& s) {
+         tgirder(s, 90000);
+         s.girder.sigy1 = -99999;
+         s.girder.sigx1 = -99999;
+         s.girder.p = 99.5;
+       },
+       "not passed"},
+      {"stopped", [](wendrix::state& s) { s.girder.t = std::nan(""); },
+       " Calculation not made - plate thickness t has no value "},
+      {"flange not positive",
+       [](wendrix::state& s) {
+         // beta = 10 sqrt(225/210000) = 0.33, so le = 600 (1 - 0.083 (1 + 9.3)^2) < 0
+         s.girder.t = 60;
+         s.girder.l1 = 100;
+         s.girder.l2 = 100;
+       },
+       " mm is not positive"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    wendrix::state st = fresh;
+    c.edit(st);
+    wendrix::followcase(st);
+    wendrix::recalculate(st);
+    const QString folder =
+        qEnvironmentVariableIsSet("KORVEL_SHOTS") ? qEnvironmentVariable("KORVEL_SHOTS") : t.dir.path();
+    korveltest::printedpage page(QDir(folder).filePath(QString("wendrix-fit-%1.pdf").arg(&c - cases)));
+    wendrix::printreport(st, page.surface(), frame::reportstamp{"31.12.2026", 23, 59});
+    page.end();
+    const double right = frame::pageright(st.pl);
+    int texts = 0, boxes = 0;
+    bool found = false;
+    for (const auto& op : page.ops()) {
+      if (op.what == frame::drawop::kind::clear) continue;
+      // The sketches' frames follow the title box, in their own scale: only
+      // the page grid is checked.
+      if (op.what == frame::drawop::kind::box && ++boxes > 1) break;
+      if (op.what == frame::drawop::kind::text) {
+        ++texts;
+        found = found || op.text.find(c.row) != std::string::npos;
+      }
+      EXPECT_LE(std::max(op.x1, op.x2), right + 1e-9) << "\"" << op.text << "\" on line " << op.y1;
+      EXPECT_LE(op.dx2, page.width()) << op.text;
+    }
+    EXPECT_TRUE(found) << c.row;
+    EXPECT_GT(texts, 50);
+  }
 }
 
 }  // namespace
