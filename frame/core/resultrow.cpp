@@ -4,13 +4,13 @@
 
 namespace frame {
 
-<<<<<<< HEAD
 std::string notmadeline(std::string_view reason, std::string_view subject) {
   std::string line;
   line.reserve(subject.size() + reason.size() + 13);
   line.append(" ").append(subject).append(" not made - ").append(reason).append(" ");
   return line;
-=======
+}
+
 double rowwidth(surface& s, const ufline& row) {
   const bool bold = s.font().bold;
   s.setfontbold(false);
@@ -25,7 +25,6 @@ void printrow(surface& s, const ufline& row, double right) {
   const double size = shrinktofit(s, right - s.currentx(), [&] { return rowwidth(s, row); });
   printrow(s, row);
   s.setfontsize(size);
->>>>>>> main
 }
 
 void printrow(surface& s, const ufline& row) {
