@@ -4,6 +4,13 @@
 
 namespace frame {
 
+std::string notmadeline(std::string_view reason, std::string_view subject) {
+  std::string line;
+  line.reserve(subject.size() + reason.size() + 13);
+  line.append(" ").append(subject).append(" not made - ").append(reason).append(" ");
+  return line;
+}
+
 double rowwidth(surface& s, const ufline& row) {
   const bool bold = s.font().bold;
   s.setfontbold(false);

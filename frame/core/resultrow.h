@@ -29,6 +29,11 @@ struct ufline {
 // factor (the check is not passed; the row is red).
 inline constexpr const char* notpassedtext = "not passed";
 
+// The red line of a calculation that stopped, as every calculator writes
+// it: " Calculation not made - <reason> " (`subject` "Stiffener calculation"
+// for a stiffener's).
+std::string notmadeline(std::string_view reason, std::string_view subject = "Calculation");
+
 // The verdict colours of a row.
 inline constexpr std::int16_t passcolour = 2;  // green
 inline constexpr std::int16_t failcolour = 4;  // red

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPageSize>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -95,6 +96,20 @@ inline void typeinto(frame::ui::inputbox* b, const QString& text) {
   settle();
   b->selectAll();
   b->insert(text);
+}
+
+// A label standing before `next` shows its whole text and leaves a gap to it.
+inline void expectroomfor(const QLabel* l, const QWidget* next) {
+  ASSERT_NE(l, nullptr);
+  ASSERT_NE(next, nullptr);
+  EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->objectName().toStdString();
+  EXPECT_LT(l->geometry().right() + 2, next->x()) << l->objectName().toStdString();
+}
+
+// A control lies wholly inside its container, so all its borders show.
+inline void expectinside(const QWidget* w) {
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << w->objectName().toStdString();
 }
 
 }  // namespace korveltest

@@ -32,6 +32,12 @@ struct page {
   std::vector<frame::drawop> found;
 };
 
+// The red line of a calculation that stopped, one wording for all.
+TEST(ReportPage, NotMadeLine) {
+  EXPECT_EQ(frame::notmadeline("division by zero in SigEx"), " Calculation not made - division by zero in SigEx ");
+  EXPECT_EQ(frame::notmadeline("overflow", "Stiffener calculation"), " Stiffener calculation not made - overflow ");
+}
+
 TEST(ReportPage, ValuesEndAtAWholeColumnHalvesToEven) {
   struct c {
     double edge;

@@ -24,11 +24,26 @@ void releaselater() {
 }
 }  // namespace
 
-inputbox::inputbox(QWidget* parent) : QLineEdit(parent) {}
+inputbox::inputbox(QWidget* parent) : QLineEdit(parent) {
+  // Any change but the program's own echo is text no road has taken yet.
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (!echoing_) edited_ = true;
+  });
+}
 
-void inputbox::setvalue(const std::string& s) { setText(QString::fromStdString(s)); }
+void inputbox::setvalue(const std::string& s) {
+  echoing_ = true;
+  setText(QString::fromStdString(s));
+  echoing_ = false;
+  edited_ = false;
+  owed_ = false;
+}
 
 void inputbox::warn(const QString& text, warnicon icon) {
+  if (!quiet_) showwarning(text, icon);
+}
+
+void inputbox::showwarning(const QString& text, warnicon icon) {
   suppress();
   frame::ui::warn(window(), text, icon);
   releaselater();
@@ -42,7 +57,8 @@ void inputbox::focusback() {
 
 void inputbox::refuse(const std::string& text) {
   refused_ = true;
-  warn(text.empty() ? QString::fromUtf8(frame::mismatchmessage) : QString::fromStdString(text));
+  // Always shown: a refusal stops the command that asked.
+  showwarning(text.empty() ? QString::fromUtf8(frame::mismatchmessage) : QString::fromStdString(text));
   focusback();
 }
 
@@ -62,6 +78,12 @@ bool inputbox::runroad(const road& r, bool& busy) {
     qWarning("input box %s: road stopped", qPrintable(objectName()));
   }
   busy = false;
+  if (refused_) {
+    edited_ = true;  // the text stays untaken
+  } else {
+    edited_ = false;
+    owed_ = &r == &enter_;
+  }
   return true;
 }
 
@@ -115,7 +137,18 @@ bool takeentry(QWidget* window) { return takepending(window) != pendingentry::no
 pendingentry takepending(QWidget* window) {
   if (window == nullptr) return pendingentry::none;
   auto* box = qobject_cast<inputbox*>(window->focusWidget());
-  if (box == nullptr || !box->runleave()) return pendingentry::none;
+  if (box == nullptr) return pendingentry::none;
+  if (box->edited_) {
+    if (!box->runleave()) return pendingentry::none;
+    return box->refused() ? pendingentry::refused : pendingentry::taken;
+  }
+  if (!box->owed_) return pendingentry::none;
+  // The text was taken and judged on Enter: the leave road's steps without
+  // showing its warnings again.
+  box->quiet_ = true;
+  const bool ran = box->runleave();
+  box->quiet_ = false;
+  if (!ran) return pendingentry::none;
   return box->refused() ? pendingentry::refused : pendingentry::taken;
 }
 

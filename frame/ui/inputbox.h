@@ -20,11 +20,18 @@
 //
 // A typed value is in the box, not in the case, until a road took it. Menu
 // commands do not take the focus, so every menu command first calls
-// takepending(window) (calculatorwindow does it for all of them): it runs
-// the leave road of the box that holds the focus in that window. A road
-// that finds text that is no number calls refuse(): the "Input string
+// takepending(window) (calculatorwindow does it for all of them): when the
+// box that holds the focus in that window has text that no road has taken
+// yet (typed, or changed other than by setvalue()), its leave road runs. A
+// road that finds text that is no number calls refuse(): the "Input string
 // mismatch " warning, the focus back, and takepending() answers refused, so
-// the command does not run on the old value.
+// the command does not run on the old value; the text stays untaken.
+// Once a road has run without a refusal, nothing is pending until the text
+// changes again, so a command never repeats a warning the user has just
+// confirmed. Only when the enter road took the text (Enter stores and
+// checks) is the leave road's recalculation still owed: takepending() then
+// runs the leave road with its warnings held back (the enter road showed
+// them for this very text), so no command acts on results of the old value.
 //
 // Roads handle their own faults; an exception that escapes one is dropped
 // with a debug message so the event loop never sees it.
@@ -37,6 +44,8 @@
 #include "frame/ui/warning.h"
 
 namespace frame::ui {
+
+enum class pendingentry;
 
 class inputbox : public QLineEdit {
   Q_OBJECT
@@ -71,6 +80,10 @@ class inputbox : public QLineEdit {
 
   // Runs the leave road now, unless it is running already. True when it ran.
   bool runleave();
+  // Whether the box's text has not been taken by a road yet, and whether
+  // the leave road is owed after the enter road took it.
+  bool pending() const { return edited_; }
+  bool leaveowed() const { return owed_; }
   // How often each road ran (tests).
   int entercount() const { return enters_; }
   int leavecount() const { return leaves_; }
@@ -81,7 +94,9 @@ class inputbox : public QLineEdit {
 
  private:
   void queuedleave();
+  void showwarning(const QString& text, warnicon icon = warnicon::exclamation);
   bool runroad(const road& r, bool& busy);
+  friend pendingentry takepending(QWidget* window);
 
   road enter_;
   road leave_;
@@ -89,6 +104,10 @@ class inputbox : public QLineEdit {
   bool inleave_ = false;
   bool leavequeued_ = false;
   bool refused_ = false;
+  bool edited_ = false;   // text changed since a road last took it
+  bool owed_ = false;     // the enter road took the text, the leave road has not run since
+  bool echoing_ = false;  // inside setvalue()
+  bool quiet_ = false;    // warnings held back (the owed leave road)
   int enters_ = 0;
   int leaves_ = 0;
 };

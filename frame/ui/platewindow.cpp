@@ -165,13 +165,49 @@ void platewindow::finishplate() {
   QPalette p = owhy->palette();
   p.setColor(QPalette::WindowText, QColor(255, 0, 0));
   owhy->setPalette(p);
+  owhy->setWordWrap(true);
+  fitlabel(pic1->findChild<QLabel*>(design_.ufblabel.name), input("iufb"));
+  fitlabel(fr11->findChild<QLabel*>("Label4"), fr11->findChild<QLabel*>(design_.elabel.name));
+}
+
+void platewindow::fitlabel(QLabel* l, const QWidget* next, bool growleft) {
+  if (l == nullptr || next == nullptr) return;
+  constexpr int gap = 4;
+  const int right = next->x() - gap;
+  const auto textwidth = [l] { return l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->margin() + 1; };
+  int left = l->x();
+  const int leftmost = growleft ? 0 : left;
+  if (textwidth() > right - left) {
+    // Not even the room to the gap: condensed, a step at a time.
+    for (int stretch : {QFont::SemiCondensed, QFont::Condensed}) {
+      if (textwidth() <= right - leftmost) break;
+      QFont f = l->font();
+      f.setStretch(stretch);
+      l->setFont(f);
+    }
+  }
+  const int tw = textwidth();
+  if (left + tw > right && growleft) {
+    left = std::max(leftmost, right - tw);
+    l->setAlignment((l->alignment() & Qt::AlignVertical_Mask) | Qt::AlignRight);
+  }
+  const int width = std::min(std::max(l->x() + l->width(), left + tw), right) - left;
+  l->setGeometry(left, l->y(), width, l->height());
+}
+
+void platewindow::fitwhy() {
+  if (owhy == nullptr || fr3 == nullptr) return;
+  // The whole reason: as wide as the frame allows, wrapped when longer.
+  const int width = std::max(pxx(design_.why.width), fr3->width() - owhy->x() - 8);
+  const int height = std::max(pxy(design_.why.height), owhy->heightForWidth(width));
+  owhy->resize(width, height);
 }
 
 QLabel* platewindow::addresultlabel(const char* name, const twipsplace& at, bool border) {
   QLabel* l = addlabel(fr3, name, "", at.left, at.top, at.width, at.height);
   if (border) {
     l->setFrameShape(QFrame::Box);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setAlignment((l->alignment() & Qt::AlignVertical_Mask) | Qt::AlignRight);
     l->setAutoFillBackground(true);
     setlabelback(l, l->palette().color(QPalette::Base));
   }
@@ -236,12 +272,17 @@ void platewindow::layoutplate() {
   }
   const double p2w = f95 * fr2w, p2h = f925 * fr2h;
   frame::ui::place(pic2, f025 * fr1w, f06 * fr2h, p2w, p2h);
+  // Every edge rounded alike, and none past the panel's, so the frames
+  // ending at its right edge keep their border.
   const auto inpic2 = [&](QWidget* x, double left, double top, double width, double height) {
-    frame::ui::place(x, left / 100 * p2w, (75 - top) / 75 * p2h, width / 100 * p2w, height / 75 * p2h);
+    const int x0 = pxx(left / 100 * p2w), x1 = std::min(pxx((left + width) / 100 * p2w), pic2->width());
+    const int y0 = pxy((75 - top) / 75 * p2h), y1 = std::min(pxy((75 - top + height) / 75 * p2h), pic2->height());
+    x->setGeometry(x0, y0, x1 - x0, y1 - y0);
   };
   inpic2(pic22, 0, 75, 59, 50);
   inpic2(fr22, 60, 75, 40, 50);
   inpic2(fr21, 1, 25, 99, 24);
+  fitwhy();
 }
 
 void platewindow::fillmatcombo() {
@@ -266,6 +307,7 @@ void platewindow::showlabel(const frame::outputlabel& l) {
 
 void platewindow::showwhy(bool computed, const std::string& why) {
   owhy->setText(qs(why));
+  fitwhy();
   owhy->setVisible(!computed);
 }
 

@@ -249,6 +249,12 @@ class platewindow : public calculatorwindow {
   // A number box (right-aligned) and a plain label in a container.
   inputbox* addnumberbox(QWidget* parent, const char* name, const twipsplace& at);
   QLabel* addtext(QWidget* parent, const designlabel& l);
+  // Room for the whole text of a label that stands before `next` (a box or
+  // another label), which does not move: the label keeps a gap of a few
+  // pixels to it and grows to its text, to the right up to that gap and,
+  // when `growleft`, to the left down to its container's edge with the text
+  // against `next`; a text that does not fit even so is set condensed.
+  void fitlabel(QLabel* l, const QWidget* next, bool growleft = false);
   // A result label in fr3: single border, the window's colour, right-aligned.
   QLabel* addresultlabel(const char* name, const twipsplace& at, bool border = true);
   // The rules of the output table, drawn under its labels.
@@ -319,6 +325,7 @@ class platewindow : public calculatorwindow {
 
  private:
   void layoutplate();
+  void fitwhy();
   void buildgeneral();
   void buildgeometry();
 

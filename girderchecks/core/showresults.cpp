@@ -1,6 +1,7 @@
 #include "girderchecks/core/showresults.h"
 
 #include "frame/core/numfmt.h"
+#include "frame/core/resultrow.h"
 #include "panelchecks/core/showresults.h"
 
 namespace girderchecks {
@@ -27,7 +28,7 @@ void printcase(frame::surface& s, double x, double& y, double right, const char*
 }  // namespace
 
 std::string notmademessage(const girderfault& fault) {
-  return " Calculation not made - " + fault.reason + " ";
+  return frame::notmadeline(fault.reason);
 }
 
 std::string notpositivemessage(const girderresults& r) {

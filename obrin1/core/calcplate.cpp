@@ -146,7 +146,7 @@ bool calcplate(state& s) {
     s.res = computeplate(s.in);
     s.calc = {true, ""};
   } catch (const num::fault& f) {
-    s.calc = {false, std::string("Not calculated: ") + f.what()};
+    s.calc = {false, frame::notmadeline(f.what())};
   }
   return s.calc.computed;
 }

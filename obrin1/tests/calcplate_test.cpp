@@ -251,24 +251,25 @@ struct failurecase {
 TEST(PlateFailures, ACalculationThatStopsIsNeverShownAsCurrent) {
   const std::vector<failurecase> cases{
       {"yield stress 0", plate(0, 2000, 1000, 10, -15, -5, -30, -20, 0, 0.01f),
-       "Not calculated: division by zero in the stress control (fyp)"},
+       " Calculation not made - division by zero in the stress control (fyp) "},
       {"span 0", plate(355, 0, 1000, 10, -15, -5, -30, -20, 0, 0.01f),
-       "Not calculated: division by zero in the buckling coefficients (l, s)"},
+       " Calculation not made - division by zero in the buckling coefficients (l, s) "},
       {"breadth 0", plate(355, 2000, 0, 10, -15, -5, -30, -20, 0, 0.01f),
-       "Not calculated: division by zero in the elastic buckling stresses (s, t)"},
+       " Calculation not made - division by zero in the elastic buckling stresses (s, t) "},
       {"thickness 0 under compression", plate(355, 2000, 1000, 0, -15, -5, -30, -20, 0, 0.01f),
-       "Not calculated: division by zero in the reduced slenderness (t, E)"},
+       " Calculation not made - division by zero in the reduced slenderness (t, E) "},
       // |Tau| = 210 > 355/sqrt(3) = 205.0: 3 (210/355)^2 = 1.0498 > 1.
       {"shear beyond yield/sqrt(3)", plate(355, 2000, 1000, 10, 0, 0, 0, 0, 210, 0),
-       "Not calculated: square root of a negative number in the lateral pressure check (Tau, mean "
-       "stresses)"},
+       " Calculation not made - square root of a negative number in the lateral pressure check (Tau, mean "
+       "stresses) "},
       // A negative modulus: a negative ratio under the fractional power c.
       {"negative modulus", [] {
          plateinput in = plate(355, 2000, 1000, 10, -15, -5, -30, -20, 0, 0.01f);
          in.e = -210000;
          return in;
        }(),
-       "Not calculated: negative number under a fractional power in the reduced slenderness (t, E)"},
+       " Calculation not made - negative number under a fractional power in the reduced slenderness "
+       "(t, E) "},
   };
   for (const failurecase& c : cases) {
     SCOPED_TRACE(c.name);

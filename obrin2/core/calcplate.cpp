@@ -2,6 +2,7 @@
 
 #include "frame/core/numerics.h"
 #include "frame/core/numfmt.h"
+#include "frame/core/resultrow.h"
 
 namespace obrin2 {
 
@@ -75,8 +76,7 @@ void calcplate(state& s) {
     r.ufbuckuls = num::sgl(num::div(sigma, uls));
   } catch (const num::fault& f) {
     s.status.computed = false;
-    s.status.why = " Calculation not made - " + std::string(num::describe(f.kind())) + " in " + step +
-                   hint(step, f.kind()) + " ";
+    s.status.why = frame::notmadeline(std::string(num::describe(f.kind())) + " in " + step + hint(step, f.kind()));
     return;
   }
   s.status.computed = true;

@@ -106,6 +106,7 @@ void obrin2::buildoutput() {
   ofkdx = addresultlabel("ofkdx", {4950, 900, 675, 255});
   obuuf = addresultlabel("obuuf", {6600, 900, 615, 255});
   oufpm = addresultlabel("oufpm", {2400, 1425, 615, 255});
+  fitlabel(fr3->findChild<QLabel*>("Label18"), oufpm, true);
 }
 
 void obrin2::calcplate() {

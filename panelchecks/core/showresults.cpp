@@ -2,6 +2,7 @@
 
 #include "frame/core/numfmt.h"
 #include "frame/core/reportpage.h"
+#include "frame/core/resultrow.h"
 
 namespace panelchecks {
 
@@ -34,9 +35,7 @@ void redline(frame::surface& s, const std::string& text, double right) {
 }
 
 std::string notmademessage(const calcfault& fault) {
-  const char* what = fault.step >= 5 ? " Stiffener calculation not made - "
-                                     : " Calculation not made - ";
-  return what + fault.reason + " ";
+  return frame::notmadeline(fault.reason, fault.step >= 5 ? "Stiffener calculation" : "Calculation");
 }
 
 void showresults(frame::surface& s, double& y, double x, std::int16_t mode,

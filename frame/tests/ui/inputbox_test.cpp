@@ -223,6 +223,114 @@ TEST_F(Roads, AMenuCommandTakesTheTypedValueFirst) {
   EXPECT_EQ(a->leavecount(), before);
 }
 
+// A road that checks the box as the calculators do: the text is stored and
+// written back in its pattern, a value below 0.1 warns and puts the focus
+// back, text that is no number is refused. Leaving also "recalculates".
+struct checkedbox {
+  inputbox* box;
+  std::string stored;
+  int recalcs = 0;
+  void road(bool leave) {
+    bool ok = false;
+    const double v = box->text().toDouble(&ok);
+    if (!ok) {
+      box->refuse();
+      return;
+    }
+    stored = QString::number(v, 'f', 1).toStdString();
+    box->setvalue(stored);
+    if (v < 0.1) box->warnandfocusback(" 0.1 <= t ");
+    if (leave) ++recalcs;
+  }
+  explicit checkedbox(inputbox* b) : box(b) {
+    b->onenter([this] { road(false); });
+    b->onleave([this] { road(true); });
+  }
+};
+
+// A menu command takes the box's text only while no road has taken it: a
+// value whose warning the user has just confirmed is not judged (nor
+// warned about) again by every following command; a refused text stays
+// pending and is refused by each command; new typing is taken again.
+TEST_F(Roads, ACommandTakesOnlyTextNoRoadHasTaken) {
+  korveltest::warnings w;
+  checkedbox t(a);
+  using frame::ui::pendingentry;
+  using frame::ui::takepending;
+
+  // typed, not confirmed: taken once, with its warning
+  QTest::keyClicks(a, "0");
+  EXPECT_TRUE(a->pending());
+  EXPECT_EQ(takepending(&window), pendingentry::taken);
+  settle();
+  EXPECT_EQ(w.count(), 1);
+  EXPECT_EQ(t.recalcs, 1);
+  EXPECT_TRUE(a->hasFocus());
+  for (int i = 0; i < 3; ++i) {  // Print, Save As, Open ...
+    EXPECT_EQ(takepending(&window), pendingentry::none);
+    settle();
+  }
+  EXPECT_EQ(w.count(), 1);
+  EXPECT_EQ(a->leavecount(), 1);
+
+  // left by Tab with a warning, the focus back: nothing pending then
+  a->selectAll();
+  QTest::keyClicks(a, "0.05");
+  QTest::keyClick(a, Qt::Key_Tab);
+  settle();
+  settle();
+  ASSERT_EQ(w.count(), 2);
+  EXPECT_TRUE(a->hasFocus());
+  EXPECT_EQ(takepending(&window), pendingentry::none);
+  settle();
+  EXPECT_EQ(w.count(), 2);
+
+  // confirmed by Enter with a warning: the first command still runs the
+  // leave road's recalculation, without the warning again; then nothing
+  a->selectAll();
+  QTest::keyClicks(a, "0");
+  QTest::keyClick(a, Qt::Key_Return);
+  settle();
+  ASSERT_EQ(w.count(), 3);
+  EXPECT_FALSE(a->pending());
+  EXPECT_TRUE(a->leaveowed());
+  const int recalcs = t.recalcs;
+  EXPECT_EQ(takepending(&window), pendingentry::taken);
+  settle();
+  EXPECT_EQ(w.count(), 3);
+  EXPECT_EQ(t.recalcs, recalcs + 1);
+  EXPECT_FALSE(a->leaveowed());
+  EXPECT_EQ(takepending(&window), pendingentry::none);
+  settle();
+  EXPECT_EQ(w.count(), 3);
+
+  // no number: refused by every command, until a number is typed
+  a->selectAll();
+  QTest::keyClicks(a, "abc");
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_EQ(takepending(&window), pendingentry::refused);
+    settle();
+    EXPECT_EQ(w.count(), 3 + i);
+    EXPECT_EQ(w.last(), "Input string mismatch ");
+    EXPECT_EQ(a->text(), "abc");
+  }
+  a->selectAll();
+  QTest::keyClicks(a, "2");
+  EXPECT_EQ(takepending(&window), pendingentry::taken);
+  EXPECT_EQ(t.stored, "2.0");
+  EXPECT_EQ(takepending(&window), pendingentry::none);
+
+  // the program's own echo is nothing typed
+  a->setvalue("3.0");
+  EXPECT_FALSE(a->pending());
+  EXPECT_EQ(takepending(&window), pendingentry::none);
+  EXPECT_EQ(t.stored, "2.0");
+  // but text put in otherwise is taken
+  a->setText("4");
+  EXPECT_EQ(takepending(&window), pendingentry::taken);
+  EXPECT_EQ(t.stored, "4.0");
+}
+
 TEST_F(Roads, ARoadNeverReentersItself) {
   int depth = 0, maxdepth = 0, runs = 0;
   a->onleave([&] {

@@ -3,11 +3,14 @@
 // nothing, and the report printed to PDF files.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
+#include <QTest>
 #include <fstream>
 
 #include "frame/core/fileio.h"
@@ -127,6 +130,54 @@ TEST(Files, ADamagedOrMissingFileChangesNothing) {
   // Cancel changes nothing.
   t.answers = {""};
   trigger(t, "mnuopen");
+  EXPECT_EQ(warned.count(), 2);
+}
+
+// A range warning the user has confirmed is not shown again before each
+// menu command: after the leave road (by a click elsewhere) or the enter
+// road took t = 0, Print, Save As and Open run at once. After Enter the
+// first command still recalculates, so nothing acts on the old results. A
+// value typed but not confirmed is still taken first.
+TEST(Files, ACommandAfterAConfirmedWarningDoesNotWarnAgain) {
+  obrin1test::window t;
+  korveltest::warnings warned;
+  int printed = 0;
+  t->printer = [&printed](const frame::reportprocedure&) { ++printed; };
+  const auto commands = [&t] {
+    for (const char* c : {"mnuprint", "mnusaveas", "mnuopen", "mnuprint"}) trigger(t, c);
+  };
+
+  type(t.box("it"), "0");
+  t.box("iproj")->setFocus(Qt::TabFocusReason);  // leaving: the warning, the focus back
+  korveltest::settle();
+  ASSERT_EQ(warned.count(), 1);
+  EXPECT_EQ(warned.last(), " 0.1 <= t ");
+  EXPECT_TRUE(t.box("it")->hasFocus());
+  commands();
+  EXPECT_EQ(warned.count(), 1);
+  EXPECT_EQ(printed, 2);
+  EXPECT_EQ(t.asked.size(), 2u);  // Save As and Open asked (and were cancelled)
+
+  type(t.box("it"), "25");
+  t.box("iproj")->setFocus(Qt::TabFocusReason);
+  korveltest::settle();
+  EXPECT_FALSE(t->owhy->isVisible());
+  type(t.box("it"), "0");
+  QTest::keyClick(t.box("it"), Qt::Key_Return);
+  korveltest::settle();
+  ASSERT_EQ(warned.count(), 2);
+  EXPECT_FALSE(t->owhy->isVisible());  // Enter stores and checks, no recalculation yet
+  commands();
+  EXPECT_EQ(warned.count(), 2);
+  EXPECT_EQ(printed, 4);
+  EXPECT_EQ(t->records().in.t, 0.0f);
+  EXPECT_TRUE(t->owhy->isVisible());  // the first command recalculated
+
+  type(t.box("it"), "20");  // typed, not confirmed: taken by the command
+  trigger(t, "mnuprint");
+  EXPECT_EQ(printed, 5);
+  EXPECT_EQ(t->records().in.t, 20.0f);
+  EXPECT_FALSE(t->owhy->isVisible());
   EXPECT_EQ(warned.count(), 2);
 }
 

@@ -242,7 +242,8 @@ TEST(MainWindow, ACalculationThatStopsShowsNoResults) {
     }
   }
   EXPECT_TRUE(t->owhy->isVisible());
-  EXPECT_EQ(t->owhy->text(), "Not calculated: division by zero in the elastic buckling stresses (s, t)");
+  EXPECT_EQ(t->owhy->text(),
+            " Calculation not made - division by zero in the elastic buckling stresses (s, t) ");
   // Corrected, the results are current again.
   type(t.box("ib"), "2000");
   t.box("iproj")->setFocus(Qt::TabFocusReason);
@@ -252,6 +253,35 @@ TEST(MainWindow, ACalculationThatStopsShowsNoResults) {
   EXPECT_EQ(t.back("oplstuf"), white);
   EXPECT_EQ(t.back("oplstvm"), t->palette().color(QPalette::Base));  // no longer marked
   EXPECT_FALSE(t->owhy->isVisible());
+}
+
+// The inner frames keep all four borders at every window size; the labels
+// before a box or a label show their whole text clear of it; the red line
+// holds its whole reason, however long.
+TEST(MainWindow, FramesAndLabelsShowWhole) {
+  obrin1test::window t;
+  for (const QSize s : {QSize(1020, 704), QSize(900, 620), QSize(1210, 813)}) {
+    t->resize(s);
+    korveltest::settle();
+    korveltest::expectinside(t->fr21);
+    korveltest::expectinside(t->fr22);
+  }
+  korveltest::expectroomfor(t->findChild<QLabel*>("Label25"), t.box("iufb"));
+  korveltest::expectroomfor(t->findChild<QLabel*>("Label4"), t->findChild<QLabel*>("Label18"));
+  // |Tau| beyond fy/sqrt(3): the longest reason.
+  type(t.box("itau"), "250");
+  t.box("iproj")->setFocus(Qt::TabFocusReason);
+  korveltest::settle();
+  ASSERT_TRUE(t->owhy->isVisible());
+  EXPECT_NE(t->owhy->text().indexOf("(Tau, mean stresses) "), -1);
+  const QLabel* why = t->owhy;
+  EXPECT_LE(why->heightForWidth(why->width()), why->height());
+  EXPECT_LE(why->geometry().right(), t->fr3->width());
+  for (const QSize s : {QSize(700, 500), QSize(1020, 704)}) {
+    t->resize(s);
+    korveltest::settle();
+    EXPECT_LE(why->heightForWidth(why->width()), why->height());
+  }
 }
 
 TEST(MainWindow, ALateralCheckWithoutCapacityIsNotPassed) {

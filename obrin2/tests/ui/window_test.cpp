@@ -167,6 +167,20 @@ TEST(MainWindow, TableRulesLeaveTheOutputFramesCaptionVisible) {
   EXPECT_LT(rules->geometry().bottom(), t->oufpm->y());
 }
 
+// The inner frames keep all four borders at every window size, and the
+// permissible usage factor's caption its whole text, clear of its box.
+TEST(MainWindow, FramesAndLabelsShowWhole) {
+  window t;
+  for (const QSize s : {QSize(1020, 704), QSize(900, 620), QSize(1210, 813)}) {
+    t->resize(s);
+    korveltest::settle();
+    korveltest::expectinside(t->fr21);
+    korveltest::expectinside(t->fr22);
+  }
+  korveltest::expectroomfor(t->fr3->findChild<QLabel*>("Label18"), t->oufpm);
+  korveltest::expectroomfor(t->findChild<QLabel*>("Label4"), t->findChild<QLabel*>("Label12"));
+}
+
 TEST(MainWindow, LimitStateOptions) {
   window t;
   t->opg->click();
