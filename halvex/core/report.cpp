@@ -155,7 +155,7 @@ void printreport(state& s, frame::surface& p, const reportstamp& when) {
   y = ys + 1;
   frame::printrule(p, pl, y + 0.5);
   y += 1;
-  panelchecks::showresults(p, y, m, 1, s.pc);
+  panelchecks::showresults(p, y, m, 1, s.pc, right);
 
   // 9. The sketches, in a 300 x 500 frame with y upwards.
   p.setfontsize(pl.fontsize - 2);

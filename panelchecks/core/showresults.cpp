@@ -39,23 +39,23 @@ std::string notmademessage(const calcfault& fault) {
 }
 
 void showresults(frame::surface& s, double& y, double x, std::int16_t mode,
-                 const panelcase& pc) {
+                 const panelcase& pc, double right) {
   if (mode == 0) s.cls();
   heading(s, x, y, "PLATE CONTROL:");
   y += 1.1;
   if (pc.fault.step != 0 && pc.fault.step < 5) {
     // No plate result of these inputs exists; none of other inputs is shown.
     s.moveto(x, y);
-    redline(s, notmademessage(pc.fault));
+    redline(s, notmademessage(pc.fault), right);
     return;
   }
   for (int i = 1; i <= 2; ++i) {
     s.moveto(x, y);
-    printrow(s, pc.plate.buckrow[i]);
+    printrow(s, pc.plate.buckrow[i], right);
     y += 1;
     if (pc.input.p != 0) {
       s.moveto(x, y);
-      printrow(s, pc.plate.latrow[i]);
+      printrow(s, pc.plate.latrow[i], right);
       y += 1;
     }
   }
@@ -66,30 +66,30 @@ void showresults(frame::surface& s, double& y, double x, std::int16_t mode,
   s.setfontunderline(true);
   const calcflags& f = pc.flags;
   if (f.cyerr || f.ctauerr || f.seerr != 0) {
-    redline(s, f.cyerr ? cyerrmessage : f.ctauerr ? ctauerrmessage : seerrmessage);
+    redline(s, f.cyerr ? cyerrmessage : f.ctauerr ? ctauerrmessage : seerrmessage, right);
     return;
   }
   if (pc.fault.step != 0) {
-    redline(s, notmademessage(pc.fault));
+    redline(s, notmademessage(pc.fault), right);
     return;
   }
   casetitle(s, "Plate induced failure:", frame::fmt(pc.plind.se, "0.0"));
   y += 1;
   s.moveto(x, y);
-  printrow(s, pc.plindrowp);
+  printrow(s, pc.plindrowp, right);
   y += 1;
   s.moveto(x, y);
-  printrow(s, pc.plindrows);
+  printrow(s, pc.plindrows, right);
   y += 1.2;
   s.moveto(x, y);
   s.setfontunderline(true);
   casetitle(s, "Stiffener induced failure:", frame::fmt(static_cast<float>(pc.stind.se), "0.0"));
   y += 1;
   s.moveto(x, y);
-  printrow(s, pc.stindrows);
+  printrow(s, pc.stindrows, right);
   y += 1;
   s.moveto(x, y);
-  printrow(s, pc.stindrowp);
+  printrow(s, pc.stindrowp, right);
 }
 
 }  // namespace panelchecks

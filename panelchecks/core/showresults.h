@@ -46,8 +46,9 @@ void redline(frame::surface& target, const std::string& text,
 // first (screen); any other value draws onto what is there (printer).
 // Callers: the recalculation and the batch window pass the result picture,
 // y = 0.3, x = 1, mode 0; the report its current line, its left margin and
-// mode 1.
+// mode 1. A row or red line that would run past `right` is printed in a
+// smaller font: the report passes the right edge of its page.
 void showresults(frame::surface& target, double& y, double x, std::int16_t mode,
-                 const panelcase& pc);
+                 const panelcase& pc, double right = std::numeric_limits<double>::infinity());
 
 }  // namespace panelchecks

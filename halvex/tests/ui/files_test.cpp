@@ -9,7 +9,10 @@
 #include <QRadioButton>
 
 #include "frame/core/fileio.h"
+#include "frame/core/reportpage.h"
+#include "frame/tests/printedpage.h"
 #include "halvex/core/casefile.h"
+#include "halvex/core/report.h"
 #include "halvextest.h"
 
 namespace {
@@ -303,6 +306,71 @@ TEST(Files, RecentListOfAnotherStartIsShownAtActivation) {
   EXPECT_EQ(w.recent()->entry(1)->text(), "1. /cases/a.hvx");
   EXPECT_EQ(w.recent()->entry(2)->text(), "2. /cases/b.hvx");
   EXPECT_FALSE(w.recent()->entry(3)->isVisible());
+}
+
+// The report on an A4 page in this system's own fonts: no text of the page
+// grid ends past the right edge, also when the result rows are long (large
+// stresses and a pressure give every row long terms; a long span makes the
+// stiffener rows "not passed").
+TEST(Files, EveryLineFitsThePageInTheSystemsFonts) {
+  halvextest::window t;
+  const halvex::state fresh = t->records();
+  const struct {
+    const char* name;
+    void (*edit)(halvex::state&);
+    const char* row;  // a text of the results panel
+  } cases[]{
+      {"new case", [](halvex::state&) {}, "PLATE CONTROL:"},
+      {"long rows",
+       [](halvex::state& s) {
+         s.pc.input.sigx1 = -99999;
+         s.pc.input.sigx2 = -99999;
+         s.pc.input.sigy1 = -99999;
+         s.pc.input.sigy3 = -99999;
+         s.pc.input.tau = 9999;
+         s.pc.input.p = 99.5f;
+       },
+       "not passed"},
+      {"long span",
+       [](halvex::state& s) {
+         s.pc.input.l = 90000;
+         s.pc.input.lt = 90000;
+         s.pc.input.lv[1] = s.pc.input.lv[2] = 90000;
+         s.pc.input.sigx1 = -9999;
+         s.pc.input.sigx2 = -9999;
+         s.pc.input.p = 9.5f;
+       },
+       "not passed"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    halvex::state st = fresh;
+    c.edit(st);
+    halvex::followcase(st);
+    halvex::recalculate(st);
+    const QString folder =
+        qEnvironmentVariableIsSet("KORVEL_SHOTS") ? qEnvironmentVariable("KORVEL_SHOTS") : t.dir.path();
+    korveltest::printedpage page(QDir(folder).filePath(QString("halvex-fit-%1.pdf").arg(&c - cases)));
+    halvex::printreport(st, page.surface(), frame::reportstamp{"31.12.2026", 23, 59});
+    page.end();
+    const double right = frame::pageright(st.pl);
+    int texts = 0, boxes = 0;
+    bool found = false;
+    for (const auto& op : page.ops()) {
+      if (op.what == frame::drawop::kind::clear) continue;
+      // The sketches' frames follow the title box, in their own scale: only
+      // the page grid is checked.
+      if (op.what == frame::drawop::kind::box && ++boxes > 1) break;
+      if (op.what == frame::drawop::kind::text) {
+        ++texts;
+        found = found || op.text.find(c.row) != std::string::npos;
+      }
+      EXPECT_LE(std::max(op.x1, op.x2), right + 1e-9) << "\"" << op.text << "\" on line " << op.y1;
+      EXPECT_LE(op.dx2, page.width()) << op.text;
+    }
+    EXPECT_TRUE(found) << c.row;
+    EXPECT_GT(texts, 50);
+  }
 }
 
 }  // namespace

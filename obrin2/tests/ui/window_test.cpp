@@ -274,6 +274,33 @@ TEST(Boxes, ThicknessCrossingABandChangesTheYieldStressAtOnce) {
   EXPECT_EQ(t->oslendx->text(), "2.57");
 }
 
+// Sigx = 50 confirmed by Enter warns once; the menu commands that follow
+// run without that warning again, the first of them recalculating the
+// stored value (Enter stores and checks only).
+TEST(Boxes, ACommandAfterAConfirmedWarningDoesNotWarnAgain) {
+  window t;
+  korveltest::warnings warned;
+  int printed = 0;
+  t->printer = [&printed](const frame::reportprocedure&) { ++printed; };
+  inputbox* b = t->input("isigx1");
+  korveltest::typeinto(b, "50");
+  enter(b);
+  ASSERT_EQ(warned.count(), 1);
+  EXPECT_EQ(warned.last(), " Sigx < 0  (compression stress) ");
+  EXPECT_EQ(focusname(), "isigx1");
+  EXPECT_EQ(t->records().in.sigx, 50.0f);
+  expecttable(t, newcasesls);  // not recalculated yet
+  for (const char* c : {"mnuprint", "mnusaveas", "mnuprint", "mnuopen"}) {
+    t->findChild<QAction*>(c)->trigger();
+    korveltest::settle();
+  }
+  EXPECT_EQ(warned.count(), 1);
+  EXPECT_EQ(printed, 2);
+  EXPECT_EQ(t.asked.size(), 2u);
+  EXPECT_NE(shown(t).obuuf, newcasesls.obuuf);  // the first command recalculated
+  EXPECT_EQ(focusname(), "isigx1");
+}
+
 TEST(Boxes, TextThatIsNoNumberWithADecimalComma) {
   frame::ui::applynumberlocale(QLocale(QLocale::German));
   {
