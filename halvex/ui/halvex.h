@@ -33,7 +33,7 @@
 
 #include "frame/core/recentfiles.h"
 #include "frame/ui/calculatorwindow.h"
-#include "profiles/ui/endtab.h"
+#include "profiles/ui/windowcontrols.h"
 #include "halvex/core/inputs.h"
 #include "halvex/core/state.h"
 
@@ -56,7 +56,7 @@ namespace halvex::ui {
 // What a file dialog is asked for.
 using filedialogkind = frame::ui::filedialogkind;
 
-class halvex : public frame::ui::calculatorwindow, public profiles::ui::endtabcontrols {
+class halvex : public frame::ui::calculatorwindow, public profiles::ui::windowcontrols {
   Q_OBJECT
  public:
   // The start-up: size and place, the program folder, the decimal-separator
@@ -83,25 +83,14 @@ class halvex : public frame::ui::calculatorwindow, public profiles::ui::endtabco
 
   frame::ui::inputbox* input(box b) const { return boxes_[static_cast<std::size_t>(b)]; }
 
-  // Controls by their names in the design.
-  QGroupBox* fr1 = nullptr;
-  QGroupBox* fr2 = nullptr;
-  QGroupBox* fr3 = nullptr;
-  QGroupBox* fr21 = nullptr;
-  QGroupBox* fr22 = nullptr;
-  QWidget* pic1 = nullptr;
-  QWidget* pic2 = nullptr;
-  frame::ui::picturebox* Pic21 = nullptr;
-  frame::ui::picturebox* pic22 = nullptr;
-  frame::ui::picturebox* pic31 = nullptr;
+  // Controls by their names in the design (beside the shared ones of
+  // profiles/ui/windowcontrols.h).
   frame::ui::picturebox* picsnco = nullptr;
   QPushButton* Command2 = nullptr;
-  QLabel* stiffprof = nullptr;
   QRadioButton* opuls = nullptr;
   QRadioButton* opsls = nullptr;
   QRadioButton* ltrec_yes = nullptr;
   QRadioButton* ltrec_no = nullptr;
-  QMenu* mnustiff = nullptr;
 
  private:
   void build();

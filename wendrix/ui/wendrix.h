@@ -21,7 +21,7 @@
 
 #include "frame/core/recentfiles.h"
 #include "frame/ui/calculatorwindow.h"
-#include "profiles/ui/endtab.h"
+#include "profiles/ui/windowcontrols.h"
 #include "wendrix/core/inputs.h"
 #include "wendrix/core/state.h"
 
@@ -39,7 +39,7 @@ class tabcontrol;
 
 namespace wendrix::ui {
 
-class wendrix : public frame::ui::calculatorwindow, public profiles::ui::endtabcontrols {
+class wendrix : public frame::ui::calculatorwindow, public profiles::ui::windowcontrols {
   Q_OBJECT
  public:
   explicit wendrix(std::unique_ptr<frame::settingsstore> recentstore = nullptr);
@@ -58,23 +58,12 @@ class wendrix : public frame::ui::calculatorwindow, public profiles::ui::endtabc
   // The box of a control name ("isigx1"); null when the name is no box.
   frame::ui::inputbox* input(const char* name) const;
 
-  // Controls by their names in the design.
-  QGroupBox* fr1 = nullptr;
-  QGroupBox* fr2 = nullptr;
-  QGroupBox* fr3 = nullptr;
+  // Controls by their names in the design (beside the shared ones of
+  // profiles/ui/windowcontrols.h).
   QGroupBox* fr12 = nullptr;
-  QGroupBox* fr21 = nullptr;
-  QGroupBox* fr22 = nullptr;
-  QWidget* pic1 = nullptr;
-  QWidget* pic2 = nullptr;
-  frame::ui::picturebox* Pic21 = nullptr;
-  frame::ui::picturebox* pic22 = nullptr;
-  frame::ui::picturebox* pic31 = nullptr;
-  QLabel* stiffprof = nullptr;
   QLabel* test = nullptr;
   QComboBox* cbofykp = nullptr;
   QComboBox* cbofyks = nullptr;
-  QMenu* mnustiff = nullptr;
 
  private:
   void describeself();
