@@ -89,16 +89,10 @@ halvex::~halvex() = default;
 void halvex::build() {
   buildmenus();
   QWidget* client = centralWidget();
-  fr1 = frame::ui::addframe(client, "fr1", "General Input", 150, 0, 6144, 6129);
-  fr2 = frame::ui::addframe(client, "fr2", "Geometry && Stresses", 6451, 0, 8602, 6129);
-  fr3 = frame::ui::addframe(client, "fr3", "Result", 150, 6190, 14899, 3830);
-  pic31 = frame::ui::addpicture(fr3, "pic31", 149, 306, 14601, 3370);
-  pic31->setsurfacefont(sketchfont);
-  pic31->ondraw([this](frame::surface& s) {
-    pic31->charactercells(s);
-    double y = 0.3;
-    panelchecks::showresults(s, y, 1, 0, st_.pc);
-  });
+  addframes(client,
+            {.geometrycaption = "Geometry && Stresses", .frameheight = 6129, .resulttop = 6190,
+             .resultheight = 3830, .picturetop = 306, .pictureheight = 3370, .resultfont = sketchfont},
+            [this](frame::surface& s, double& y) { panelchecks::showresults(s, y, 1, 0, st_.pc); });
   buildgeneral();
   buildgeometry();
   buildstresses();

@@ -7,6 +7,10 @@
 // builds them in its own places and adds its own controls.
 #pragma once
 
+#include <QString>
+#include <functional>
+
+#include "frame/core/surface.h"
 #include "profiles/ui/endtab.h"
 
 class QGroupBox;
@@ -33,6 +37,21 @@ struct windowcontrols : endtabcontrols {
   frame::ui::picturebox* pic31 = nullptr;
   QLabel* stiffprof = nullptr;
   QMenu* mnustiff = nullptr;
+
+  // Where a window puts its three frames on its client area: fr1 and fr2
+  // side by side, fr3 with pic31 below them.
+  struct framesdesign {
+    QString geometrycaption;  // fr2's caption
+    double frameheight = 0;   // of fr1 and fr2
+    double resulttop = 0;     // fr3
+    double resultheight = 0;
+    double picturetop = 0;  // pic31 inside fr3
+    double pictureheight = 0;
+    frame::fontspec resultfont;
+  };
+  // Builds fr1, fr2, fr3 and pic31; pic31 draws in character cells from
+  // line 0.3 down with `results` (which moves y on).
+  void addframes(QWidget* client, const framesdesign& d, std::function<void(frame::surface&, double& y)> results);
 };
 
 }  // namespace profiles::ui

@@ -54,16 +54,10 @@ wendrix::wendrix(std::unique_ptr<frame::settingsstore> recentstore)
   addlaunchercommand();
   addhelpmenu();
   QWidget* client = centralWidget();
-  fr1 = frame::ui::addframe(client, "fr1", "General Input", 150, 0, 6144, 7114);
-  fr2 = frame::ui::addframe(client, "fr2", "Geometry  && stresses", 6451, 0, 8602, 7114);
-  fr3 = frame::ui::addframe(client, "fr3", "Result", 150, 7114, 14899, 2845);
-  pic31 = frame::ui::addpicture(fr3, "pic31", 149, 250, 14601, 2504);
-  pic31->setsurfacefont(resultfont);
-  pic31->ondraw([this](frame::surface& s) {
-    pic31->charactercells(s);
-    double y = 0.3;
-    girderchecks::showresults(s, y, 1, 0, st_.results);
-  });
+  addframes(client,
+            {.geometrycaption = "Geometry  && stresses", .frameheight = 7114, .resulttop = 7114,
+             .resultheight = 2845, .picturetop = 250, .pictureheight = 2504, .resultfont = resultfont},
+            [this](frame::surface& s, double& y) { girderchecks::showresults(s, y, 1, 0, st_.results); });
   buildgeneral();
   buildgeometry();
   buildstresses();
