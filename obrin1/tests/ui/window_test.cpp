@@ -338,6 +338,7 @@ TEST(MainWindow, Screenshot) {
   korveltest::settle();
   t->grab().save(QDir(qEnvironmentVariable("KORVEL_SHOTS")).filePath("obrin1.png"));
   t->records().in.s = 0;
+  t->showinput();
   t->calcplate();
   korveltest::settle();
   t->grab().save(QDir(qEnvironmentVariable("KORVEL_SHOTS")).filePath("obrin1-failed.png"));
