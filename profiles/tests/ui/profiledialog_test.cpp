@@ -363,6 +363,22 @@ TEST(ProfileDialogs, OkReadsBackTheBoxesAsShown) {
   EXPECT_EQ(c.props.af, 90 * 12);
 }
 
+TEST(ProfileDialogs, OkRightAfterTypingStoresTheValueAndShowsItsCaption) {
+  // H typed over the shown 200 and OK clicked at once, without Enter or Tab:
+  // the value is stored, and the main window's caption names the new
+  // profile, whichever of the box's leaving and OK runs first.
+  calculator c;
+  opened d(c, pt::lbuiltup);
+  dialogtest::focusinto(d.box("isth"));
+  d.box("isth")->selectAll();
+  QTest::keyClicks(d.box("isth"), "300");
+  QTest::mouseClick(d.dialog.okbutton(), Qt::LeftButton);
+  settle();
+  EXPECT_EQ(c.profile.h, 300);
+  EXPECT_EQ(c.caption, "Built-up: L 300x90x9.0x12.0");
+  EXPECT_FALSE(d.dialog.isVisible());
+}
+
 TEST(ProfileDialogs, AProfileWithoutPropertiesIsShownInvalid) {
   // A zero web thickness: the warning, tw stays 0, the properties of the
   // last profile stay in force marked invalid (never an infinity), the
