@@ -41,6 +41,7 @@
 #include <functional>
 #include <string>
 
+#include "frame/core/boxtable.h"
 #include "frame/ui/warning.h"
 
 namespace frame::ui {
@@ -123,4 +124,45 @@ bool takeentry(QWidget* window);
 enum class pendingentry { none, taken, refused };
 pendingentry takepending(QWidget* window);
 
+// What a road of a box from a box table shows in its window: a text that is
+// no number refused; the rewritten text; a whole number that did not fit
+// warned about with the focus back; then the box's own follow-up (`shown`,
+// e.g. a yield stress that followed the thickness); on Enter the warning
+// with the focus back, or the next control (found by `control`); on leaving
+// the warning with the focus back, the redraw of the box's sketch and the
+// recalculation.
+template <class Tag>
+void showboxresult(inputbox* w, const frame::boxresult<Tag>& res, frame::road r,
+                   const std::function<QWidget*(const std::string&)>& control,
+                   const std::function<void()>& recalc, const std::function<void(Tag)>& redraw = {},
+                   const std::function<void()>& shown = {}) {
+  if (res.mismatch) {
+    w->refuse();
+    return;
+  }
+  const warnicon icon = res.icon == frame::boxicon::information ? warnicon::information : warnicon::exclamation;
+  if (res.rewrite) w->setvalue(res.text);
+  if (res.overflow) {
+    if (res.warning.empty()) {
+      w->focusback();
+    } else {
+      w->warnandfocusback(res.warning, icon);
+    }
+    return;
+  }
+  if (shown) shown();
+  if (r == frame::road::enter) {
+    if (!res.warning.empty()) {
+      w->warnandfocusback(res.warning, icon);
+    } else if (!res.next.empty()) {
+      inputbox::focusnext(control(res.next));
+    }
+    return;
+  }
+  if (!res.warning.empty()) w->warnandfocusback(res.warning, icon);
+  if (redraw && res.redraw != Tag{}) redraw(res.redraw);
+  if (res.recalc) recalc();
+}
+
 }  // namespace frame::ui
+

@@ -274,39 +274,17 @@ class platewindow : public calculatorwindow {
       w->onleave([road, name] { road(name, frame::road::leave); });
     }
   }
-  // What a box road shows: the rewritten text, the yield stress (showfyp),
-  // the warning with the focus back, the next box on Enter; on leaving the
-  // redraw (through `redraw`) and the recalculation.
+  // What a box road shows (frame::ui::showboxresult), with the yield stress
+  // shown when the box's road looked it up again (showfyp).
   template <class Tag>
   void showboxresult(const std::string& name, const frame::boxresult<Tag>& res, frame::road r,
                      bool showfyp, const std::string& fyptext,
                      const std::function<void(Tag)>& redraw = {}) {
-    inputbox* w = input(name);
-    if (res.mismatch) {
-      w->refuse();
-      return;
-    }
-    if (res.rewrite) w->setvalue(res.text);
-    if (res.overflow) {
-      if (res.warning.empty()) {
-        w->focusback();
-      } else {
-        w->warnandfocusback(res.warning);
-      }
-      return;
-    }
-    if (showfyp) input("ifyk")->setvalue(fyptext);
-    if (r == frame::road::enter) {
-      if (!res.warning.empty()) {
-        w->warnandfocusback(res.warning);
-      } else if (!res.next.empty()) {
-        inputbox::focusnext(control(res.next));
-      }
-      return;
-    }
-    if (!res.warning.empty()) w->warnandfocusback(res.warning);
-    if (redraw && res.redraw != Tag{}) redraw(res.redraw);
-    if (res.recalc) recalc();
+    frame::ui::showboxresult<Tag>(
+        input(name), res, r, [this](const std::string& n) { return control(n); }, [this] { recalc(); },
+        redraw, [this, showfyp, &fyptext] {
+          if (showfyp) input("ifyk")->setvalue(fyptext);
+        });
   }
   // The output labels and owhy from a calculation's label grid.
   template <int N>

@@ -349,31 +349,9 @@ void wendrix::showprofilecaption() { stiffprof->setText(qs(st_.stiffprof)); }
 QWidget* wendrix::control(const std::string& name) const { return findChild<QWidget*>(qs(name)); }
 
 void wendrix::boxroad(box b, road r) {
-  frame::ui::inputbox* w = input(b);
-  const boxresult o = takebox(st_, b, w->value(), r);
-  if (o.mismatch) {
-    w->refuse();
-    return;
-  }
-  const frame::ui::warnicon icon =
-      o.icon == frame::boxicon::information ? frame::ui::warnicon::information : frame::ui::warnicon::exclamation;
-  if (o.overflow) {
-    if (!o.warning.empty()) w->warn(o.warning, icon);
-    w->focusback();
-    return;
-  }
-  if (o.rewrite) w->setvalue(o.text);
-  if (r == road::enter) {
-    if (!o.warning.empty()) {
-      w->warnandfocusback(o.warning, icon);
-    } else if (!o.next.empty()) {
-      frame::ui::inputbox::focusnext(control(o.next));
-    }
-    return;
-  }
-  if (!o.warning.empty()) w->warnandfocusback(o.warning, icon);
-  if (o.redraw == sketch::loads) redrawloads();
-  if (o.recalc) calcall();
+  frame::ui::showboxresult<sketch>(
+      input(b), takebox(st_, b, input(b)->value(), r), r, [this](const std::string& n) { return control(n); },
+      [this] { calcall(); }, [this](sketch) { redrawloads(); });
 }
 
 // ---------------------------------------------------------------- options and tab
