@@ -34,6 +34,7 @@
 #include <string_view>
 
 #include "frame/core/calculators.h"
+#include "frame/core/nocase.h"
 #include "frame/core/printlayout.h"
 #include "frame/core/reportpage.h"
 #include "frame/core/surface.h"
@@ -66,6 +67,21 @@ inline labelback verdict(double uf, double limit) {
 
 // What the report prints for results of a calculation that stopped.
 inline constexpr const char* notcalculatedtext = "not calculated";
+
+// Why a plate case is no case, "" when it is one: a plate length l, a
+// breadth s (`breadth` is what the calculator calls it: "plate breadth s"),
+// a thickness t, a modulus E or a yield stress fyp that is zero or
+// negative, the first of them in that order.
+template <class In>
+std::string platenocasereason(const In& in, std::string_view breadth) {
+  nocase n;
+  n.positive("plate length l", in.l);
+  n.positive(breadth, in.s);
+  n.positive("plate thickness t", in.t);
+  n.positive("Young's modulus E", in.e);
+  n.positive("yield stress fyp", in.fyp);
+  return n.reason();
+}
 
 // ---------------------------------------------------------------------------
 // The report page

@@ -67,6 +67,15 @@ void calcgirdbuckl(girderinput& in, const profiles::stiffprofile& profile,
 // profile without them has no section properties.
 const char* missinginput(const girderinput& in);
 
+// Why the inputs are no case at all, or "" when they are one: a girder
+// spacing l1 or l2, span S, distance St between lateral supports,
+// stiffener spacing s or plate thickness t, the modulus E or a yield stress
+// fyp or fys that is zero or negative, or a negative profile dimension (a
+// zero radius is a sharp corner and stays valid). The text names the first
+// such value, in that order ("plate thickness t = -1 is not greater than
+// 0").
+std::string nocasereason(const girderinput& in, const profiles::stiffprofile& profile);
+
 // What one recalculation did, for the caller.
 struct girderreport {
   // 0 when complete; else the step a fault stopped (1 widths, 2 buckling).
@@ -80,7 +89,9 @@ struct girderreport {
 inline constexpr const char* noprofilepropsmessage = "no section properties for the girder profile";
 
 // Steps 1 to 3 on the case and its results. An input without a value stops
-// it before step 2 with "<the input> has no value". Never raises for a numerical
+// it before step 2 with "<the input> has no value", a case that is no case
+// (nocasereason) with its reason; neither computes anything but the yield
+// stresses and the recommended factors. Never raises for a numerical
 // fault or an unknown profile type: it reports them (see above).
 girderreport calcgirder(girderinput& in, const profiles::stiffprofile& profile,
                         const profiles::sectionprops& props, const frame::mattable& matpl,

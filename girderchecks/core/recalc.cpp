@@ -1,6 +1,9 @@
 // The girder recalculation: yield lookups, effective flanges, buckling.
 #include <span>
+#include <string>
+#include <utility>
 
+#include "frame/core/nocase.h"
 #include "frame/core/numerics.h"
 #include "girderchecks/core/checks.h"
 #include "panelchecks/core/beamcolumn.h"
@@ -41,6 +44,21 @@ const char* missinginput(const girderinput& in) {
   return nullptr;
 }
 
+std::string nocasereason(const girderinput& in, const profiles::stiffprofile& profile) {
+  frame::nocase n;
+  n.positive("girder spacing l1", in.l1);
+  n.positive("girder spacing l2", in.l2);
+  n.positive("girder span S", in.lg);
+  n.positive("lateral supports St", in.lt);
+  n.positive("stiffener spacing s", in.s);
+  n.positive("plate thickness t", in.t);
+  n.positive("Young's modulus E", in.e);
+  n.positive("plate yield stress fyp", in.fyp);
+  n.positive("girder yield stress fys", in.fys);
+  profiles::nocaseprofile(n, profile);
+  return n.reason();
+}
+
 girderreport calcgirder(girderinput& in, const profiles::stiffprofile& profile,
                         const profiles::sectionprops& props, const frame::mattable& matpl,
                         const frame::mattable& matst, girderresults& r) {
@@ -53,6 +71,9 @@ girderreport calcgirder(girderinput& in, const profiles::stiffprofile& profile,
     // Said before any step breaks down on it, in the window's words.
     report.stoppedat = 1;
     report.fault = std::string(missing) + " has no value";
+  } else if (std::string nocase = nocasereason(in, profile); !nocase.empty()) {
+    report.stoppedat = 1;
+    report.fault = std::move(nocase);
   } else {
     const panelchecks::beamcolumn::stop stop = panelchecks::beamcolumn::runchain([&](std::int16_t& step) {
       calcgirdeffw(in, r);

@@ -35,11 +35,8 @@ TEST(GirderFaults, NumericalFaultShowsWhyNotStaleRows) {
     std::int16_t step;
     const char* reason;
   } cases[] = {
-      {"t = 0: beta = s / 0", [](fixture& f) { f.in.t = 0; }, 1,
-       "division by zero in effective widths"},
-      {"E = 0", [](fixture& f) { f.in.e = 0; }, 1, "division by zero in effective widths"},
-      {"l1 = l2 = 0: S / 0", [](fixture& f) { f.in.l1 = f.in.l2 = 0; }, 1,
-       "division by zero in effective widths"},
+      // A zero t, E, l1, l2, St or fys is no case (NoCaseIsNamedBeforeAnyStep):
+      // the faults they came to are no longer reached.
       // 1 - s/S = 0 under compression across the girder.
       {"S = s", [](fixture& f) { f.in.lg = 600; }, 2,
        "division by zero in girder buckling, line load of the crossing stiffeners"},
@@ -60,13 +57,6 @@ TEST(GirderFaults, NumericalFaultShowsWhyNotStaleRows) {
          f.profileprops();
        },
        2, "division by zero in girder buckling, line load of the crossing stiffeners"},
-      {"St = 0", [](fixture& f) { f.in.lt = 0; }, 2,
-       "division by zero in girder buckling, torsional buckling"},
-      // fys = 0: lambdaT = 0, SigT = fys = 0, the column slenderness
-      // sqrt(0 / SigE) = 0 and the column curve 0/0.
-      {"fys = 0", [](fixture& f) { f.in.fys = 0; }, 2,
-       "division by zero in girder buckling, column buckling, girder induced: the slenderness "
-       "is zero (no yield stress or no section)"},
       // tw = 0: the profile has no section properties (they keep the last
       // profile's values, marked invalid).
       {"tw = 0",
@@ -174,11 +164,7 @@ TEST(GirderFaults, NotPositiveEffectiveWidthIsAResultLine) {
        [](fixture& f) { f.in.l1 = f.in.l2 = 300; },
        " Effective plate width se = -14.6 mm is not positive (plate induced failure) - "
        "girder calculation not made "},
-      // S = 0: w = 0 / sqrt(4 + 0) = 0 on both sides, seg = 0: said so
-      // instead of dividing by the span.
-      {"zero span", girdertest::tgirder, [](fixture& f) { f.in.lg = 0; },
-       " Effective plate width se = 0.0 mm is not positive (girder induced failure) - "
-       "girder calculation not made "},
+      // (A zero span, which gave seg = 0 here, is no case now.)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -197,6 +183,95 @@ TEST(GirderFaults, NotPositiveEffectiveWidthIsAResultLine) {
     EXPECT_DOUBLE_EQ(f.in.stksc, 0.6);
     EXPECT_DOUBLE_EQ(f.in.stmsc, 16);
   }
+}
+
+// A zero or negative dimension, modulus or yield stress, or a negative
+// profile dimension, is no case whatever the other inputs: nothing is
+// computed and the red line names the value. t = -1 would otherwise pass
+// (t enters beta as s/t and the section squared or cubed).
+TEST(GirderFaults, NoCaseIsNamedBeforeAnyStep) {
+  const struct {
+    const char* what;
+    std::function<void(fixture&)> edit;
+    const char* reason;
+  } cases[] = {
+      {"t = -1", [](fixture& f) { f.in.t = -1; }, "plate thickness t = -1 is not greater than 0"},
+      {"t = 0", [](fixture& f) { f.in.t = 0; }, "plate thickness t = 0 is not greater than 0"},
+      {"E = 0", [](fixture& f) { f.in.e = 0; }, "Young's modulus E = 0 is not greater than 0"},
+      {"l1 = l2 = 0", [](fixture& f) { f.in.l1 = f.in.l2 = 0; },
+       "girder spacing l1 = 0 is not greater than 0"},
+      {"l2 = -1500", [](fixture& f) { f.in.l2 = -1500; },
+       "girder spacing l2 = -1500 is not greater than 0"},
+      {"S = 0", [](fixture& f) { f.in.lg = 0; }, "girder span S = 0 is not greater than 0"},
+      {"St = 0", [](fixture& f) { f.in.lt = 0; }, "lateral supports St = 0 is not greater than 0"},
+      {"s = -600", [](fixture& f) { f.in.s = -600; },
+       "stiffener spacing s = -600 is not greater than 0"},
+      // Single precision, in its own digits.
+      {"fyp = -235.3", [](fixture& f) { f.in.fyp = -235.3f; },
+       "plate yield stress fyp = -235.3 is not greater than 0"},
+      {"fys = 0", [](fixture& f) { f.in.fys = 0; },
+       "girder yield stress fys = 0 is not greater than 0"},
+      // With fyp and E both negative beta = (s/t) sqrt(fyp/E) has a value.
+      {"fyp and E negative",
+       [](fixture& f) {
+         f.in.fyp = -355;
+         f.in.e = -210000;
+       },
+       "Young's modulus E = -210000 is not greater than 0"},
+      {"negative web", [](fixture& f) { f.profile.tw = -10; }, "web thickness tw = -10 is negative"},
+      {"negative flange width", [](fixture& f) { f.profile.b = -200; },
+       "profile width B = -200 is negative"},
+      {"negative inner radius", [](fixture& f) { f.profile.ri = -1; },
+       "inner radius ri = -1 is negative"},
+      // The girder's dimensions first, then the materials, then the profile.
+      {"E and t", [](fixture& f) {
+         f.in.e = 0;
+         f.in.t = -1;
+       },
+       "plate thickness t = -1 is not greater than 0"},
+      {"profile and fys", [](fixture& f) {
+         f.profile.h = -600;
+         f.in.fys = -1;
+       },
+       "girder yield stress fys = -1 is not greater than 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fixture f = girdertest::tgirder();
+    ASSERT_TRUE(f.run().complete());
+    const auto rows = f.r.rows;
+    c.edit(f);
+    f.in.contno = 0;  // the recommended factors still follow the case
+    f.in.p = 0.01;
+    const auto report = f.run();
+    EXPECT_EQ(report.stoppedat, 1);
+    EXPECT_EQ(report.fault, c.reason);
+    EXPECT_EQ(f.r.fault.step, 1);
+    EXPECT_EQ(f.r.fault.reason, c.reason);
+    EXPECT_EQ(blocktexts(f.r),
+              (std::vector<std::string>{"RESULTS:", std::string(" Calculation not made - ") + c.reason + " "}));
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(f.r.rows[i].terms, rows[i].terms);
+    EXPECT_DOUBLE_EQ(f.in.stksc, 0.6);
+    EXPECT_DOUBLE_EQ(f.in.stmsc, 16);
+  }
+}
+
+// Zero radii are sharp corners: an RHS girder without corner radii is a
+// case.
+TEST(GirderFaults, ZeroRadiiAreACase) {
+  fixture f = girdertest::tgirder();
+  f.profile.proftype = profiles::proftypes::rhs;
+  f.profile.h = 400;
+  f.profile.b = 200;
+  f.profile.tw = 12;
+  f.profile.tf = 12;
+  f.profile.r = 0;
+  f.profile.ri = 0;
+  f.profileprops();
+  ASSERT_TRUE(f.props.valid);
+  const auto report = f.run();
+  EXPECT_TRUE(report.complete()) << report.fault;
+  EXPECT_EQ(blocktexts(f.r).size(), 17u);
 }
 
 TEST(GirderFaults, UnknownProfileTypeIsReported) {

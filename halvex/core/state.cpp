@@ -18,8 +18,9 @@ void followcase(state& s) { profiles::followcase(s, variant, s.pc.input); }
 namespace {
 
 // A material table that could not be read gives no yield stress; unless
-// one came from elsewhere (a batch header), the checks that need it have
-// nothing to work with, and the red line says which table is missing.
+// one came from elsewhere (a batch header), the case has none and is no
+// case, and the red line says which table is missing rather than which
+// value is 0.
 bool noyield(const frame::mattable& table, float fy) { return table.last < 0 && !(fy > 0); }
 
 std::string unreadtable(const char* which, const char* file) {
@@ -36,12 +37,11 @@ panelchecks::chainreport recalculate(state& s) {
     panelchecks::stopchain(s.pc, r, 1, unreadtable("plate", frame::platetablefile));
     return r;
   }
-  r = panelchecks::calcchain(s.pc, s.profile, s.props, panelchecks::chainmode::window);
-  // The plate checks stand; the stiffener check has no yield stress.
-  if ((r.complete() || r.stoppedat == 5) && noyield(s.matst, in.fys)) {
-    panelchecks::stopchain(s.pc, r, 5, unreadtable("stiffener", frame::stiffenertablefile));
+  if (noyield(s.matst, in.fys)) {
+    panelchecks::stopchain(s.pc, r, 1, unreadtable("stiffener", frame::stiffenertablefile));
+    return r;
   }
-  return r;
+  return panelchecks::calcchain(s.pc, s.profile, s.props, panelchecks::chainmode::window);
 }
 
 }  // namespace halvex

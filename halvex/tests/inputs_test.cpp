@@ -365,25 +365,33 @@ TEST(StartUp, MissingMaterialTablesAreNamedAndNoResultIsMadeUp) {
   EXPECT_EQ(panelchecks::notmademessage(s.pc.fault), " Calculation not made - " + plate + " ");
 }
 
-// Only the stiffener table is missing: the plate checks are made, the
-// stiffener check is not, and its red line names the table.
-TEST(StartUp, AMissingStiffenerTableStopsOnlyTheStiffenerCheck) {
+// Only the stiffener table is missing: without a stiffener yield stress the
+// case is no case (nothing is computed, not even the plate checks), and the
+// red line names the table rather than fys = 0.
+TEST(StartUp, AMissingStiffenerTableIsNamedAndNothingIsComputed) {
   halvex::state s;
   s.app.apppath = KORVEL_DATA_DIR;
   halvex::setdefaults(s);
   halvex::readtables(s);
+  halvex::followcase(s);
+  ASSERT_TRUE(halvex::recalculate(s).complete());
+  const std::string plate1 = s.pc.plate.buckrow[1].uftext;
   s.matst = frame::mattable{};  // as if matst.dat could not be read
   s.pc.input.fys = 0;
+  s.pc.input.t = 14;  // another plate: its rows would differ
   halvex::followcase(s);
-  EXPECT_EQ(s.pc.input.fyp, 225);
+  EXPECT_EQ(s.pc.input.fyp, 235);  // S235 up to 16 mm
   const auto report = halvex::recalculate(s);
-  EXPECT_EQ(report.stoppedat, 5);
-  EXPECT_EQ(s.pc.fault.reason,
-            "the stiffener material table matst.dat could not be read: there is no yield stress");
-  EXPECT_EQ(s.pc.plate.buckrow[1].uftext, "0.54");
+  EXPECT_EQ(report.stoppedat, 1);
+  const std::string stiffener =
+      "the stiffener material table matst.dat could not be read: there is no yield stress";
+  EXPECT_EQ(s.pc.fault.reason, stiffener);
+  EXPECT_EQ(panelchecks::notmademessage(s.pc.fault), " Calculation not made - " + stiffener + " ");
+  EXPECT_EQ(s.pc.plate.buckrow[1].uftext, plate1) << "the plate rows were not computed again";
   // A yield stress from elsewhere (a batch header) is used as it stands.
   s.pc.input.fys = 235;
   EXPECT_TRUE(halvex::recalculate(s).complete());
+  EXPECT_NE(s.pc.plate.buckrow[1].uftext, plate1);
 }
 
 TEST(StartUp, NewCaseDefaultsAndThePageMeasurement) {

@@ -130,10 +130,11 @@ plateresults computeplate(const plateinput& in) {
     const double psia = num::div(q, num::sqrt(1 - 0.75 * sq(num::div(mx, fy)) - shear));
     const double psib = num::div(q, num::sqrt(1 - 0.75 * sq(num::div(my, fy)) - shear));
     r.pallow = sgl(4 * fy * ts2 * (psia + r2 * psib));
-    // A permissible pressure that is not positive leaves the plate no
-    // capacity for lateral pressure: the check is not passed.
-    r.latnotpassed = r.pallow <= 0;
-    r.uflat = !r.latnotpassed && in.p > 0 ? num::div(in.p, r.pallow) : 0.0;
+    // Without pressure there is nothing to check: uflat is 0 whatever pd.
+    // Under pressure, a permissible pressure that is not positive (the
+    // in-plane stresses leave the plate no capacity for it) is not passed.
+    r.latnotpassed = in.p > 0 && r.pallow <= 0;
+    r.uflat = in.p > 0 && !r.latnotpassed ? num::div(in.p, r.pallow) : 0.0;
   } catch (const num::fault& f) {
     throw f.at(step);
   }
@@ -142,6 +143,10 @@ plateresults computeplate(const plateinput& in) {
 
 bool calcplate(state& s) {
   frame::getfyk(s.matpl, s.in.platemat, s.in.t, s.in.fyp);
+  if (const std::string nocase = frame::platenocasereason(s.in, "plate breadth s"); !nocase.empty()) {
+    s.calc = {false, frame::notmadeline(nocase)};
+    return false;
+  }
   try {
     s.res = computeplate(s.in);
     s.calc = {true, ""};

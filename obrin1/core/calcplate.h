@@ -8,11 +8,13 @@
 // Permissible usage factors: UFb for the stress control, 1.1 UFb for
 // buckling and lateral pressure; a value equal to its limit passes.
 //
-// The calculation runs after every accepted edit. A formula without a value
-// (a zero span, breadth, thickness or yield stress, the root of a negative
-// number in the lateral check, a result beyond the number range) stops it:
-// the results are then marked as not computed, so that no label and no
-// report shows a number of an earlier case as the current one.
+// The calculation runs after every accepted edit. A case that is no case (a
+// zero or negative length, breadth, thickness, modulus or yield stress) is
+// not computed, whatever the other inputs; a formula without a value (the
+// root of a negative number in the lateral check, a result beyond the
+// number range) stops it. The results are then marked as not computed, so
+// that no label and no report shows a number of an earlier case as the
+// current one.
 #pragma once
 
 #include <array>
@@ -23,14 +25,16 @@
 
 namespace obrin1 {
 
-// Looks the yield stress up again (every row but the user-typed one),
-// computes every result and, when all have a value, stores them in s.res
-// and marks them computed; otherwise leaves s.res as it was and marks it
-// not computed with the reason. Never raises. True when computed.
+// Looks the yield stress up again (every row but the user-typed one); a
+// case that is no case (frame::platenocasereason) is not computed.
+// Otherwise computes every result and, when all have a value, stores them
+// in s.res and marks them computed; else leaves s.res as it was and marks
+// it not computed with the reason. Never raises. True when computed.
 bool calcplate(state& s);
 
-// The same arithmetic on a case, for tests and benchmarks: raises
-// num::fault (naming the step) where a formula has no value.
+// The same arithmetic on a case, for tests and benchmarks, without the
+// no-case test: raises num::fault (naming the step) where a formula has no
+// value.
 plateresults computeplate(const plateinput& in);
 
 // The output labels of the main window, in the order they are written.

@@ -54,8 +54,9 @@ struct plateresults {
   double stuf = 0;                        // stress-control usage factor
   double uflat = 0;                       // lateral-pressure usage factor
   float pallow = 0;                       // permissible lateral pressure
-  // The permissible pressure is not positive: the lateral check is not
-  // passed whatever the pressure (uflat then holds 0).
+  // Under a pressure p > 0 the permissible pressure is not positive: the
+  // lateral check is not passed (uflat then holds 0). Without pressure the
+  // check is 0 whatever the permissible pressure.
   bool latnotpassed = false;
   bool operator==(const plateresults&) const = default;
 };

@@ -123,8 +123,9 @@ void printreport(state& s, frame::surface& p, const frame::reportstamp& when) {
   g.at(xb, f + 2, "- Buckling/lateral control:");
   g.at(xc, f + 2, fmt(1.1 * static_cast<double>(in.ufb), "0.00"));
   if (!computed) {
+    // The reason may be longer than the page is wide: broken at blanks.
     p.setfontsize(s.pl.fontsize - 2);
-    g.at(lm, f + 3, s.calc.why);
+    g.wrapped(lm, f + 3, s.calc.why);
   }
 
   // The sketch rises from the first input row into the lines above it.

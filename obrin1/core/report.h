@@ -11,8 +11,8 @@
 // calculation stored them, in black: the report computes nothing but the
 // permissible value 1.1 UFb. When the last calculation stopped, every data
 // row prints "not calculated" instead of numbers and the reason follows
-// the permissible usage factors; a lateral check that is not passed prints
-// "not passed" as its usage factor.
+// the permissible usage factors, broken at blanks inside the page; a
+// lateral check that is not passed prints "not passed" as its usage factor.
 #pragma once
 
 #include "frame/core/platereport.h"

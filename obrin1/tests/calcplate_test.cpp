@@ -163,11 +163,17 @@ const std::vector<labelcase>& labelcases() {
        {"0.66", "0.60", "400.0", "1.13", S, "400.0", "1.80", "109.3", "42.7", "173.3", "104.5", "3.83",
         "400.0", "-0.266", "not passed"},
        "RRR"},
-      // The same without pressure: a permissible pressure below zero never passes.
+      // The same without pressure: p = 0 or below gives uflat = 0, 0.00 on
+      // white, whatever the permissible pressure (only a pressure can fail
+      // the check; pd is still shown).
       {"permissible pressure negative, p = 0", plate(355, 2000, 1000, 12, -400, -400, 0, 0, 0, 0),
        {"0.66", "0.60", "400.0", "1.13", S, "400.0", "1.80", "109.3", "42.7", "173.3", "104.5", "3.83",
-        "400.0", "-0.266", "not passed"},
-       "RRR"},
+        "400.0", "-0.266", "0.00"},
+       "RRW"},
+      {"permissible pressure negative, p < 0", plate(355, 2000, 1000, 12, -400, -400, 0, 0, 0, -0.01f),
+       {"0.66", "0.60", "400.0", "1.13", S, "400.0", "1.80", "109.3", "42.7", "173.3", "104.5", "3.83",
+        "400.0", "-0.266", "0.00"},
+       "RRW"},
   };
   return cases;
 }
@@ -248,28 +254,34 @@ struct failurecase {
   const char* why;  // the reason names the kind of fault and the step
 };
 
+// Checks the labels of a calculation that stopped: the permissible values
+// and the limit state as always, every result blank on light red.
+void expectnotcomputed(const state& s, const std::string& why) {
+  const auto g = outputlabels(s);
+  EXPECT_FALSE(g.computed);
+  EXPECT_EQ(g.why, why);
+  for (const auto& l : g.labels) {
+    const std::string n = l.name;
+    if (n == "oplufbu" || n == "oplufst" || n == "respbuck") {
+      EXPECT_FALSE(l.caption.empty()) << n;
+      EXPECT_EQ(l.back, labelback::keep) << n;
+    } else {
+      EXPECT_EQ(l.caption, "") << n;
+      EXPECT_EQ(l.back, labelback::notcomputed) << n;
+    }
+  }
+}
+
 TEST(PlateFailures, ACalculationThatStopsIsNeverShownAsCurrent) {
   const std::vector<failurecase> cases{
-      {"yield stress 0", plate(0, 2000, 1000, 10, -15, -5, -30, -20, 0, 0.01f),
-       " Calculation not made - division by zero in the stress control (fyp) "},
-      {"span 0", plate(355, 0, 1000, 10, -15, -5, -30, -20, 0, 0.01f),
-       " Calculation not made - division by zero in the buckling coefficients (l, s) "},
-      {"breadth 0", plate(355, 2000, 0, 10, -15, -5, -30, -20, 0, 0.01f),
-       " Calculation not made - division by zero in the elastic buckling stresses (s, t) "},
-      {"thickness 0 under compression", plate(355, 2000, 1000, 0, -15, -5, -30, -20, 0, 0.01f),
-       " Calculation not made - division by zero in the reduced slenderness (t, E) "},
       // |Tau| = 210 > 355/sqrt(3) = 205.0: 3 (210/355)^2 = 1.0498 > 1.
       {"shear beyond yield/sqrt(3)", plate(355, 2000, 1000, 10, 0, 0, 0, 0, 210, 0),
        " Calculation not made - square root of a negative number in the lateral pressure check (Tau, mean "
        "stresses) "},
-      // A negative modulus: a negative ratio under the fractional power c.
-      {"negative modulus", [] {
-         plateinput in = plate(355, 2000, 1000, 10, -15, -5, -30, -20, 0, 0.01f);
-         in.e = -210000;
-         return in;
-       }(),
-       " Calculation not made - negative number under a fractional power in the reduced slenderness "
-       "(t, E) "},
+      // A mean stress of 2 fy/sqrt(3) = 409.9: 0.75 (410/355)^2 = 1.0004.
+      {"mean stress beyond 2 fy/sqrt(3)", plate(355, 2000, 1000, 10, -410, -410, 0, 0, 0, 0),
+       " Calculation not made - square root of a negative number in the lateral pressure check (Tau, mean "
+       "stresses) "},
   };
   for (const failurecase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -283,19 +295,7 @@ TEST(PlateFailures, ACalculationThatStopsIsNeverShownAsCurrent) {
     EXPECT_FALSE(s.calc.computed);
     EXPECT_EQ(s.calc.why, c.why);
     EXPECT_EQ(s.res, before);  // nothing half-computed is stored
-    const auto g = outputlabels(s);
-    EXPECT_FALSE(g.computed);
-    EXPECT_EQ(g.why, c.why);
-    for (const auto& l : g.labels) {
-      const std::string n = l.name;
-      if (n == "oplufbu" || n == "oplufst" || n == "respbuck") {
-        EXPECT_FALSE(l.caption.empty()) << n;
-        EXPECT_EQ(l.back, labelback::keep) << n;
-      } else {
-        EXPECT_EQ(l.caption, "") << n;
-        EXPECT_EQ(l.back, labelback::notcomputed) << n;
-      }
-    }
+    expectnotcomputed(s, c.why);
     // A case that computes again is current again.
     s.in = plate(355, 2000, 1000, 10, -15, -5, -30, -20, 0, 0.01f);
     EXPECT_TRUE(calcplate(s));
@@ -304,16 +304,65 @@ TEST(PlateFailures, ACalculationThatStopsIsNeverShownAsCurrent) {
   }
 }
 
-TEST(PlateFailures, ThicknessZeroWithoutBucklingLoadLeavesNoLateralCapacity) {
-  // t = 0 and no compression: pd = 4 fy * 0 = 0, so p = 0.01 is not passed
-  // (there is no quotient p/pd to show).
-  state s;
-  s.in = plate(355, 2000, 1000, 0, 10, 10, 0, 0, 0, 0.01f);
-  ASSERT_TRUE(calcplate(s));
-  EXPECT_TRUE(s.res.latnotpassed);
-  const auto g = outputlabels(s);
-  EXPECT_EQ(g.labels[static_cast<std::size_t>(outlabel::opllauf)].caption, "not passed");
-  EXPECT_EQ(g.labels[static_cast<std::size_t>(outlabel::opllauf)].back, labelback::red);
+// A zero or negative length, breadth, thickness, modulus or yield stress is
+// no case whatever the other inputs: nothing is computed and the line names
+// the value. (These used to come to a division by zero or a negative
+// power; a zero thickness without compression came to none and was shown
+// as passed, or, under pressure, as a lateral check not passed.)
+TEST(PlateFailures, NoCaseIsNotComputedAndTheLineNamesTheValue) {
+  const auto withe = [](plateinput in, std::int32_t e) {
+    in.e = e;
+    return in;
+  };
+  const std::vector<failurecase> cases{
+      {"yield stress 0", plate(0, 2000, 1000, 10, -15, -5, -30, -20, 0, 0.01f),
+       " Calculation not made - yield stress fyp = 0 is not greater than 0 "},
+      {"yield stress negative", plate(-235, 2000, 1000, 10, -15, -5, -30, -20, 0, 0.01f),
+       " Calculation not made - yield stress fyp = -235 is not greater than 0 "},
+      {"span 0", plate(355, 0, 1000, 10, -15, -5, -30, -20, 0, 0.01f),
+       " Calculation not made - plate length l = 0 is not greater than 0 "},
+      {"breadth 0", plate(355, 2000, 0, 10, -15, -5, -30, -20, 0, 0.01f),
+       " Calculation not made - plate breadth s = 0 is not greater than 0 "},
+      {"breadth negative", plate(355, 2000, -1000, 10, -15, -5, -30, -20, 0, 0.01f),
+       " Calculation not made - plate breadth s = -1000 is not greater than 0 "},
+      {"thickness 0 under compression", plate(355, 2000, 1000, 0, -15, -5, -30, -20, 0, 0.01f),
+       " Calculation not made - plate thickness t = 0 is not greater than 0 "},
+      // No stress and no pressure: nothing would break down, and every check
+      // would pass on a plate of no thickness.
+      {"thickness 0, no load", plate(355, 2000, 1000, 0, 0, 0, 0, 0, 0, 0),
+       " Calculation not made - plate thickness t = 0 is not greater than 0 "},
+      // No in-plane stress, p = 0.1: pd = 4 fy (0/s)^2 (...) = 0.
+      {"thickness 0 under pressure", plate(355, 2000, 1000, 0, 0, 0, 0, 0, 0, 0.1f),
+       " Calculation not made - plate thickness t = 0 is not greater than 0 "},
+      {"thickness 0 in tension under pressure", plate(355, 2000, 1000, 0, 10, 10, 0, 0, 0, 0.01f),
+       " Calculation not made - plate thickness t = 0 is not greater than 0 "},
+      {"thickness negative", plate(355, 2000, 1000, -10, -15, -5, -30, -20, 0, 0.01f),
+       " Calculation not made - plate thickness t = -10 is not greater than 0 "},
+      {"modulus 0", withe(plate(355, 2000, 1000, 10, -15, -5, -30, -20, 0, 0.01f), 0),
+       " Calculation not made - Young's modulus E = 0 is not greater than 0 "},
+      {"modulus negative", withe(plate(355, 2000, 1000, 10, -15, -5, -30, -20, 0, 0.01f), -210000),
+       " Calculation not made - Young's modulus E = -210000 is not greater than 0 "},
+      {"modulus at the 32-bit limit",
+       withe(plate(355, 2000, 1000, 10, -15, -5, -30, -20, 0, 0.01f), -2147483647 - 1),
+       " Calculation not made - Young's modulus E = -2147483648 is not greater than 0 "},
+      // The geometry first, then the modulus, then the yield stress.
+      {"several", withe(plate(-1, 2000, 1000, 0, -15, -5, -30, -20, 0, 0.01f), 0),
+       " Calculation not made - plate thickness t = 0 is not greater than 0 "},
+      {"modulus before yield stress", withe(plate(-235, 2000, 1000, 10, -15, -5, -30, -20, 0, 0.01f), -1),
+       " Calculation not made - Young's modulus E = -1 is not greater than 0 "},
+  };
+  for (const failurecase& c : cases) {
+    SCOPED_TRACE(c.name);
+    state s;
+    s.in = plate(355, 2000, 1000, 10, -15, -5, -30, -20, 0, 0.01f);
+    ASSERT_TRUE(calcplate(s));
+    const plateresults before = s.res;
+    s.in = c.in;
+    EXPECT_FALSE(calcplate(s));
+    EXPECT_EQ(s.calc.why, c.why);
+    EXPECT_EQ(s.res, before);
+    expectnotcomputed(s, c.why);
+  }
 }
 
 TEST(PlateFailures, ComputeplateNamesTheStep) {

@@ -13,6 +13,7 @@
 #include "frame/core/numerics.h"
 #include "frame/core/printjob.h"
 #include "frame/core/recordingsurface.h"
+#include "frame/core/resultrow.h"
 #include "obrin1/core/calcplate.h"
 
 namespace obrin1 {
@@ -362,6 +363,69 @@ TEST(Report, ALateralCheckThatIsNotPassedSaysSo) {
   EXPECT_EQ(np->y1, text(out.report, "Lat ch 3.3.5")->y1);
   EXPECT_NEAR(np->x2, s.pl.leftmargin + 93 - 1, 1e-9);
   EXPECT_GE(np->x1, s.pl.leftmargin + 83);  // inside its column
+}
+
+// Without pressure there is no lateral check to fail, even where the
+// in-plane stresses leave no capacity: a negative p prints its row with
+// 0.00 (as the window shows it on white), p = 0 prints no row at all.
+TEST(Report, NoPressureIsNeverNotPassed) {
+  // Sigx1 = Sigx2 = -400, fy 355 (typed), t 12: q = 1 - (400/355)^2 =
+  // -0.26959, PsiA = q / sqrt(1 - 0.75 (400/355)^2) = -1.2331, PsiB = q,
+  // pd = 4 x 355 x (12/2000)^2 ... < 0.
+  for (const float p : {0.0f, -0.01f}) {
+    SCOPED_TRACE(p);
+    state s = started();
+    s.in.platemat = s.matpl.last;
+    s.in.fyp = 355;
+    s.in.t = 12;
+    s.in.sigx1 = s.in.sigx2 = -400;
+    s.in.sigy1 = s.in.sigy3 = s.in.tau = 0;
+    s.in.p = p;
+    ASSERT_TRUE(calcplate(s));
+    ASSERT_LT(s.res.pallow, 0);
+    EXPECT_FALSE(s.res.latnotpassed);
+    const auto g = outputlabels(s);
+    EXPECT_EQ(g.labels[static_cast<std::size_t>(outlabel::opllauf)].caption, "0.00");
+    EXPECT_EQ(g.labels[static_cast<std::size_t>(outlabel::opllauf)].back, frame::labelback::white);
+    printed out;
+    print(s, out);
+    EXPECT_EQ(text(out.report, "not passed"), nullptr);
+    const auto* lat = text(out.report, "Lat ch 3.3.5");
+    if (p == 0) {
+      EXPECT_EQ(lat, nullptr);
+    } else {
+      ASSERT_NE(lat, nullptr);
+      const auto* uf = text(out.report, "0.00", lat->y1);
+      ASSERT_NE(uf, nullptr);
+      EXPECT_NEAR(uf->x2, s.pl.leftmargin + 93 - 3, 1e-9);
+    }
+  }
+}
+
+// A reason longer than the page is wide is broken at blanks, each line
+// inside the page, one under the other from the line under the
+// permissible usage factors.
+TEST(Report, LongReasonIsBrokenAtBlanksInsideThePage) {
+  state s = started();
+  s.in.p = 0.01f;
+  s.calc.computed = false;
+  s.calc.why = frame::notmadeline(
+      "square root of a negative number in the lateral pressure check (Tau, mean stresses), "
+      "told at length so that it cannot stand on one line of the page");
+  printed out;
+  print(s, out);
+  std::string joined;
+  double line = 60;
+  for (;; ++line) {
+    const auto here = ontheline(out.report, line);
+    if (here.empty()) break;
+    ASSERT_EQ(here.size(), 1u);
+    EXPECT_NEAR(here[0]->x1, s.pl.leftmargin, 1e-9);
+    EXPECT_LE(here[0]->x2, s.pl.pagecols - 0.5 * s.pl.leftmargin + 1e-9) << here[0]->text;
+    joined += (joined.empty() ? "" : " ") + here[0]->text;
+  }
+  EXPECT_GE(line, 62) << "at least two lines";
+  EXPECT_EQ(joined, s.calc.why);
 }
 
 TEST(Report, SketchOnTheFirstInputRow) {

@@ -36,6 +36,11 @@ void calcplate(state& s) {
   plateinput& in = s.in;
   plateresults& r = s.res;
   frame::getfyk(s.matpl, in.platemat, in.t, in.fyp);
+  if (const std::string nocase = frame::platenocasereason(in, "plate width s"); !nocase.empty()) {
+    s.status.computed = false;
+    s.status.why = frame::notmadeline(nocase);
+    return;
+  }
   const char* step = "the stress";
   try {
     const num::single sigma = num::sgl(-static_cast<double>(in.sigx));

@@ -19,10 +19,11 @@ namespace obrin2 {
 
 // Runs the check on the case: first the yield stress of the material row
 // for the thickness (the typed row keeps its value), then both limit
-// states into s.res. A step without a value (a zero length, width,
-// thickness or modulus, a yield stress of zero or below, a result out of
-// range) stops the check there: the fields reached keep their new values,
-// s.status says it was not computed and why. Never raises.
+// states into s.res. A case that is no case (a zero or negative length,
+// width, thickness, modulus or yield stress: frame::platenocasereason) is
+// not computed at all; a step without a value (a result out of range)
+// stops the check there, and the fields reached keep their new values.
+// Either way s.status says it was not computed and why. Never raises.
 void calcplate(state& s);
 
 // The labels of the main window's output table.

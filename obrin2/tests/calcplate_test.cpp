@@ -227,9 +227,10 @@ TEST(Check, DecimalCommaInTheLabels) {
   EXPECT_EQ(o.oufpm, "0,66");
 }
 
-// Cases the arithmetic cannot finish: the labels are marked as not
-// computed, on grey, with the line that says why; the permissible value
-// and the chosen state are still shown.
+// Cases that are no case: a zero or negative length, width, thickness,
+// modulus or yield stress. The labels are marked as not computed, blank on
+// light red, with the line that names the value; the permissible value and
+// the chosen state are still shown.
 struct failcase {
   const char* name;
   std::int16_t l, s;
@@ -241,21 +242,33 @@ struct failcase {
 
 const failcase failures[] = {
     {"zero length", 0, 600, 20, 210000, 225,
-     " Calculation not made - division by zero in SigEx (l or s is 0) "},
+     " Calculation not made - plate length l = 0 is not greater than 0 "},
     {"zero width", 3000, 0, 20, 210000, 225,
-     " Calculation not made - division by zero in SigEx (l or s is 0) "},
+     " Calculation not made - plate width s = 0 is not greater than 0 "},
+    {"negative width", 3000, -600, 20, 210000, 225,
+     " Calculation not made - plate width s = -600 is not greater than 0 "},
     {"zero thickness", 3000, 600, 0, 210000, 225,
-     " Calculation not made - division by zero in the slenderness (SigEx is 0: t or E is 0) "},
+     " Calculation not made - plate thickness t = 0 is not greater than 0 "},
+    {"negative thickness", 3000, 600, -20, 210000, 225,
+     " Calculation not made - plate thickness t = -20 is not greater than 0 "},
     {"zero modulus", 3000, 600, 20, 0, 225,
-     " Calculation not made - division by zero in the slenderness (SigEx is 0: t or E is 0) "},
+     " Calculation not made - Young's modulus E = 0 is not greater than 0 "},
     {"zero yield stress", 3000, 600, 20, 210000, 0,
-     " Calculation not made - division by zero in the SLS usage factor (Sigcr is 0: the yield stress is 0) "},
+     " Calculation not made - yield stress fyp = 0 is not greater than 0 "},
     {"negative yield stress", 3000, 600, 20, 210000, -100,
-     " Calculation not made - square root of a negative number in the slenderness (fyp / SigEx is "
-     "negative: a negative yield stress or E) "},
+     " Calculation not made - yield stress fyp = -100 is not greater than 0 "},
     {"negative modulus", 3000, 600, 20, -210000, 225,
-     " Calculation not made - square root of a negative number in the slenderness (fyp / SigEx is "
-     "negative: a negative yield stress or E) "},
+     " Calculation not made - Young's modulus E = -210000 is not greater than 0 "},
+    // fyp -235 with E -1: fyp/SigEx is positive, so no root of a negative
+    // number stopped it, and the usage factor came out as -211868.99 on
+    // white; with E = -2147483648 as -0.43.
+    {"negative yield stress and modulus", 3000, 600, 20, -1, -235,
+     " Calculation not made - Young's modulus E = -1 is not greater than 0 "},
+    {"smallest modulus", 3000, 600, 20, -2147483647 - 1, -235,
+     " Calculation not made - Young's modulus E = -2147483648 is not greater than 0 "},
+    // The geometry first.
+    {"thickness before modulus", 3000, 600, 0, 0, 225,
+     " Calculation not made - plate thickness t = 0 is not greater than 0 "},
 };
 
 class FailTable : public ::testing::TestWithParam<failcase> {};
@@ -306,15 +319,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, FailTable, ::testing::ValuesIn(failures),
                          });
 
 TEST(Check, StoppedCheckKeepsTheFieldsItReachedAndNoOthers) {
-  // t = 0: SigEx is computed (0) and stored; the slenderness divides by it,
-  // so lambda and everything after keep the new case's values.
+  // t = 0.01 and Sigx = -3e38 (UsageFactorBeyondSinglePrecisionStops): every
+  // field up to the ULS critical stress is the new case's; the ULS usage
+  // factor overflows and keeps the earlier value.
+  state s = started();
+  const plateresults before = s.res;
+  s.in.t = 0.01f;
+  s.in.sigx = -3e38f;
+  calcplate(s);
+  ASSERT_FALSE(s.status.computed);
+  EXPECT_NE(s.res.sigex, before.sigex);
+  EXPECT_NE(s.res.lambda, before.lambda);
+  EXPECT_NE(s.res.sigcrsls, before.sigcrsls);
+  EXPECT_NE(s.res.sigcruls, before.sigcruls);
+  EXPECT_EQ(s.res.ufbuckuls, before.ufbuckuls);
+}
+
+TEST(Check, NoCaseReachesNoField) {
+  // t = 0 is no case: not even SigEx (which would be 0) is stored.
   state s = started();
   const plateresults before = s.res;
   s.in.t = 0;
   calcplate(s);
-  EXPECT_EQ(s.res.sigex, 0.0);
+  ASSERT_FALSE(s.status.computed);
+  EXPECT_EQ(s.res.sigex, before.sigex);
   EXPECT_EQ(s.res.lambda, before.lambda);
   EXPECT_EQ(s.res.sigcrsls, before.sigcrsls);
+  EXPECT_EQ(s.res.sigcruls, before.sigcruls);
+  EXPECT_EQ(s.res.ufbucksls, before.ufbucksls);
   EXPECT_EQ(s.res.ufbuckuls, before.ufbuckuls);
 }
 

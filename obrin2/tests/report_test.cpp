@@ -11,6 +11,7 @@
 
 #include "frame/core/printjob.h"
 #include "frame/core/recordingsurface.h"
+#include "frame/core/resultrow.h"
 #include "obrin2/core/calcplate.h"
 #include "started.h"
 
@@ -192,8 +193,8 @@ TEST(Report, ZeroUnderHashPatternsPrintsNoDigits) {
 }
 
 TEST(Report, StoppedCheckPrintsNotCalculatedAndWhy) {
-  // l = 0 stops the check at SigEx; nothing of the previous results is
-  // printed as if it belonged to this case.
+  // l = 0 is no case; nothing of the previous results is printed as if it
+  // belonged to this case.
   state s = started();
   s.in.l = 0;
   calcplate(s);
@@ -205,7 +206,7 @@ TEST(Report, StoppedCheckPrintsNotCalculatedAndWhy) {
   EXPECT_EQ(line(p, 50), (std::vector<std::string>{"Usage factor", "UF", "=", "not calculated"}));
   EXPECT_EQ(line(p, 52), (std::vector<std::string>{"Permissible Usage Factor", "UFp", "=", "0.66"}));
   EXPECT_EQ(line(p, whyline),
-            (std::vector<std::string>{" Calculation not made - division by zero in SigEx (l or s is 0) "}));
+            (std::vector<std::string>{" Calculation not made - plate length l = 0 is not greater than 0 "}));
   // Mended, the results are back and the line is gone.
   s.in.l = 3000;
   calcplate(s);
@@ -216,11 +217,14 @@ TEST(Report, StoppedCheckPrintsNotCalculatedAndWhy) {
 }
 
 TEST(Report, LongReasonIsBrokenAtBlanksInsideThePage) {
-  // A negative typed yield stress: the longest reason the check gives.
+  // The report prints the reason as the check left it; the longest the
+  // check has words for (a negative fyp / SigEx, which the no-case test now
+  // stops before) runs past the page in one line.
   state s = started();
-  s.in.platemat = obrin2test::typedrow;
-  s.in.fyp = -100;
-  calcplate(s);
+  s.status.computed = false;
+  s.status.why = frame::notmadeline(
+      "square root of a negative number in the slenderness (fyp / SigEx is negative: a negative yield "
+      "stress or E)");
   auto p = a4();
   printreport(s, p, fivepastnine);
   const auto first = line(p, whyline);

@@ -1,48 +1,24 @@
 // The recalculation chain of the stiffened-panel check.
 #include "panelchecks/core/checks.h"
 
-#include <type_traits>
-
+#include "frame/core/nocase.h"
 #include "frame/core/numerics.h"
-#include "frame/core/numfmt.h"
 #include "panelchecks/core/beamcolumn.h"
 
 namespace panelchecks {
 
-namespace {
-
-template <class T>
-std::string valuetext(T v) {
-  if constexpr (std::is_same_v<T, float>) {
-    return frame::generalform(v);
-  } else {
-    return frame::generalform(v, frame::doubledigits);
-  }
-}
-
-}  // namespace
-
 std::string nocasereason(const panelinput& in, const profiles::stiffprofile& pr) {
-  std::string why;
-  const auto positive = [&why](const char* what, auto v) {
-    if (why.empty() && !(v > 0)) why = std::string(what) + " = " + valuetext(v) + " is not greater than 0";
-  };
-  const auto notnegative = [&why](const char* what, double v) {
-    if (why.empty() && v < 0) why = std::string(what) + " = " + valuetext(v) + " is negative";
-  };
-  positive("plate thickness t", in.t);
-  positive("stiffener span l", in.l);
-  positive("length of girder S", in.lg);
-  positive("stiffener spacing s1", in.s[1]);
-  positive("stiffener spacing s2", in.s[2]);
-  notnegative("profile height H", pr.h);
-  notnegative("profile width B", pr.b);
-  notnegative("web thickness tw", pr.tw);
-  notnegative("flange thickness tf", pr.tf);
-  notnegative("HP profile dimension c", pr.c);
-  notnegative("radius r", pr.r);
-  notnegative("inner radius ri", pr.ri);
-  return why;
+  frame::nocase n;
+  n.positive("plate thickness t", in.t);
+  n.positive("stiffener span l", in.l);
+  n.positive("length of girder S", in.lg);
+  n.positive("stiffener spacing s1", in.s[1]);
+  n.positive("stiffener spacing s2", in.s[2]);
+  n.positive("Young's modulus E", in.e);
+  n.positive("plate yield stress fyp", in.fyp);
+  n.positive("stiffener yield stress fys", in.fys);
+  profiles::nocaseprofile(n, pr);
+  return n.reason();
 }
 
 bool stiffcheckmade(const panelcase& pc) {

@@ -95,9 +95,10 @@ struct chainreport {
 };
 
 // Why the inputs are no case at all, or "" when they are one: a plate
-// thickness, span, girder length or stiffener spacing that is zero or
-// negative, or a negative profile dimension (a zero radius is a sharp
-// corner and stays valid). The text names the first such value
+// thickness, span, girder length or stiffener spacing, a modulus E or a
+// yield stress fyp or fys that is zero or negative, or a negative profile
+// dimension (a zero radius is a sharp corner and stays valid). The text
+// names the first such value, in that order
 // ("plate thickness t = -12 is not greater than 0"). Values that are
 // physically possible but out of their usual range are cases: they are
 // warned about by the boxes and computed.

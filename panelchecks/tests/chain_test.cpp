@@ -264,8 +264,10 @@ const faultcase faultcases[] = {
      "unknown profile type 12"},
     {"zero plate thickness", [](casetest::fixture& f) { f.pc.input.t = 0; }, 1,
      "plate thickness t = 0 is not greater than 0"},
-    {"zero Young's modulus", [](casetest::fixture& f) { f.pc.input.e = 0; }, 3,
-     "division by zero in effective width, plate field 1"},
+    // A zero modulus is no case either (it used to come to a division by
+    // zero in the effective width).
+    {"zero Young's modulus", [](casetest::fixture& f) { f.pc.input.e = 0; }, 1,
+     "Young's modulus E = 0 is not greater than 0"},
     {"zero torsional length",
      [](casetest::fixture& f) {
        f.pc.input.ltrecno = 1;
@@ -357,10 +359,10 @@ INSTANTIATE_TEST_SUITE_P(Steps, Faults, ::testing::ValuesIn(faultcases), casetes
 
 namespace {
 
-// A plate thickness, span, girder length or spacing that is zero or
-// negative, or a negative profile dimension, is no case: t = -12 would
-// otherwise give exactly the results of +12 (t enters squared). The chain
-// computes nothing and the red line names the value.
+// A plate thickness, span, girder length, spacing, modulus or yield stress
+// that is zero or negative, or a negative profile dimension, is no case:
+// t = -12 would otherwise give exactly the results of +12 (t enters
+// squared). The chain computes nothing and the red line names the value.
 struct nocasecase {
   const char* name;
   void (*edit)(casetest::fixture&);
@@ -382,6 +384,29 @@ const nocasecase nocasecases[] = {
      "profile width B = -90.5 is negative"},
     {"negative radius", [](casetest::fixture& f) { f.profile.r = -1; },
      "radius r = -1 is negative"},
+    // A negative modulus with a negative yield stress would give the root of
+    // a positive fyp/E, and numbers.
+    {"negative modulus", [](casetest::fixture& f) {
+       f.pc.input.e = -210000;
+       f.pc.input.fyp = -235;
+     },
+     "Young's modulus E = -210000 is not greater than 0"},
+    {"negative plate yield stress", [](casetest::fixture& f) { f.pc.input.fyp = -235.5f; },
+     "plate yield stress fyp = -235.5 is not greater than 0"},
+    {"zero stiffener yield stress", [](casetest::fixture& f) { f.pc.input.fys = 0; },
+     "stiffener yield stress fys = 0 is not greater than 0"},
+    // The plate dimensions come before the materials, the materials before
+    // the profile.
+    {"thickness before modulus", [](casetest::fixture& f) {
+       f.pc.input.e = 0;
+       f.pc.input.t = 0;
+     },
+     "plate thickness t = 0 is not greater than 0"},
+    {"yield stress before profile", [](casetest::fixture& f) {
+       f.profile.tw = -9;
+       f.pc.input.fys = -1;
+     },
+     "stiffener yield stress fys = -1 is not greater than 0"},
 };
 
 class NoCase : public ::testing::TestWithParam<nocasecase> {};

@@ -5,6 +5,16 @@
 
 namespace profiles {
 
+void nocaseprofile(frame::nocase& n, const stiffprofile& pr) {
+  n.notnegative("profile height H", pr.h);
+  n.notnegative("profile width B", pr.b);
+  n.notnegative("web thickness tw", pr.tw);
+  n.notnegative("flange thickness tf", pr.tf);
+  n.notnegative("HP profile dimension c", pr.c);
+  n.notnegative("radius r", pr.r);
+  n.notnegative("inner radius ri", pr.ri);
+}
+
 namespace {
 
 using num::sgl;

@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/core/nocase.h"
+
 namespace profiles {
 
 // Profile type codes (16-bit in the records and files).
@@ -107,6 +109,11 @@ struct sectionprops {
   // so no check, display or report may use them for this profile.
   bool valid = true;
 };
+
+// A negative dimension makes a profile no case (a zero radius is a sharp
+// corner and a zero thickness is the section properties' own road): lists
+// H, B, tw, tf, c, r and ri, in that order, in `n`.
+void nocaseprofile(frame::nocase& n, const stiffprofile& profile);
 
 // The designation prefix of a type ("Built-up: L ", "HP ", ...).
 const char* designationprefix(int type);

@@ -183,7 +183,7 @@ TEST(WendrixState, ZeroPlateThicknessThenAGoodOne) {
   s.girder.t = 0;
   const auto bad = wendrix::recalculate(s);
   EXPECT_EQ(bad.stoppedat, 1);
-  EXPECT_EQ(s.results.fault.reason, "division by zero in effective widths");
+  EXPECT_EQ(s.results.fault.reason, "plate thickness t = 0 is not greater than 0");
   s.girder.t = 20;
   ASSERT_TRUE(wendrix::recalculate(s).complete());
   EXPECT_EQ(s.results.fault.step, 0);

@@ -242,8 +242,7 @@ TEST(MainWindow, ACalculationThatStopsShowsNoResults) {
     }
   }
   EXPECT_TRUE(t->owhy->isVisible());
-  EXPECT_EQ(t->owhy->text(),
-            " Calculation not made - division by zero in the elastic buckling stresses (s, t) ");
+  EXPECT_EQ(t->owhy->text(), " Calculation not made - plate breadth s = 0 is not greater than 0 ");
   // Corrected, the results are current again.
   type(t.box("ib"), "2000");
   t.box("iproj")->setFocus(Qt::TabFocusReason);
@@ -285,7 +284,9 @@ TEST(MainWindow, FramesAndLabelsShowWhole) {
 }
 
 TEST(MainWindow, ALateralCheckWithoutCapacityIsNotPassed) {
-  // Sigx -250 beyond fy 225 and nothing else: pd < 0, "not passed" on red.
+  // Sigx -250 beyond fy 225 and nothing else: pd < 0. Without pressure
+  // (the new case's p = 0) there is nothing to fail: 0.00 on white; under a
+  // pressure, "not passed" on red.
   obrin1test::window t;
   for (const auto& [name, text] : std::vector<std::pair<const char*, const char*>>{
            {"isigx1", "-250"}, {"isigx2", "-250"}, {"isigy1", "0"}, {"isigy3", "0"}, {"itau", "0"}}) {
@@ -293,8 +294,50 @@ TEST(MainWindow, ALateralCheckWithoutCapacityIsNotPassed) {
     t.box("iproj")->setFocus(Qt::TabFocusReason);
     korveltest::settle();
   }
+  EXPECT_EQ(t.label("opllauf"), "0.00");
+  EXPECT_EQ(t.back("opllauf"), white);
+  EXPECT_TRUE(t.label("opllasigcr").startsWith("-")) << t.label("opllasigcr").toStdString();
+  type(t.box("ip"), "0.01");
+  t.box("iproj")->setFocus(Qt::TabFocusReason);
+  korveltest::settle();
   EXPECT_EQ(t.label("opllauf"), "not passed");
   EXPECT_EQ(t.back("opllauf"), red);
+}
+
+// A plate of no thickness is no case, with or without load: typed into the
+// window (the user's material, fy 355, E 210000, UFb 0.6, 2000 x 1000,
+// no in-plane stress), t = 0 stops the calculation under p = 0.1 (pd would
+// be 0) and under no pressure at all (every check would pass), and the
+// values stay in the boxes after their warnings.
+TEST(MainWindow, AZeroThicknessIsNoCase) {
+  obrin1test::window t;
+  korveltest::warnings warned;
+  t->pickmaterial(t->cbofyk->count() - 1);
+  korveltest::settle();
+  for (const auto& [name, text] : std::vector<std::pair<const char*, const char*>>{
+           {"ifyk", "355"}, {"ia", "2000"}, {"ib", "1000"}, {"isigx1", "0"}, {"isigx2", "0"},
+           {"isigy1", "0"}, {"isigy3", "0"}, {"itau", "0"}, {"ip", "0.1"}, {"it", "0"}}) {
+    type(t.box(name), text);
+    t.box("iproj")->setFocus(Qt::TabFocusReason);
+    korveltest::settle();
+  }
+  EXPECT_EQ(warned.last(), " 0.1 <= t ");
+  EXPECT_EQ(t->records().in.t, 0.0f);
+  EXPECT_EQ(t->records().in.fyp, 355);
+  EXPECT_EQ(t.box("it")->text(), "0.0");
+  const QString why = " Calculation not made - plate thickness t = 0 is not greater than 0 ";
+  for (const char* p : {"0.1", "0"}) {
+    SCOPED_TRACE(p);
+    type(t.box("ip"), p);
+    t.box("iproj")->setFocus(Qt::TabFocusReason);
+    korveltest::settle();
+    EXPECT_TRUE(t->owhy->isVisible());
+    EXPECT_EQ(t->owhy->text(), why);
+    for (const char* name : {"oplstvm", "oplstuf", "oplbuuf", "opllasigcr", "opllauf"}) {
+      EXPECT_EQ(t.label(name), "") << name;
+      EXPECT_EQ(t.back(name), frame::ui::notcomputedcolour()) << name;
+    }
+  }
 }
 
 TEST(MainWindow, DecimalComma) {

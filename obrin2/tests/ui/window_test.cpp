@@ -390,8 +390,7 @@ TEST(Failure, CheckThatCannotBeMadeIsNeverShownAsCurrent) {
   }
   EXPECT_EQ(t->oufpm->text(), "0.66");
   EXPECT_FALSE(t->owhy->isHidden());
-  EXPECT_EQ(t->owhy->text(),
-            " Calculation not made - division by zero in the slenderness (SigEx is 0: t or E is 0) ");
+  EXPECT_EQ(t->owhy->text(), " Calculation not made - plate thickness t = 0 is not greater than 0 ");
   // The limit state still switches; the results stay not computed.
   t->opg->click();
   korveltest::settle();
@@ -408,6 +407,38 @@ TEST(Failure, CheckThatCannotBeMadeIsNeverShownAsCurrent) {
     EXPECT_NE(backof(l), frame::ui::notcomputedcolour()) << l->objectName().toStdString();
   }
   EXPECT_EQ(backof(t->obuuf), red);
+}
+
+// The user's material with fyp -235 and E -1: fyp / SigEx is positive, so
+// the arithmetic has a value (a usage factor of -211868.99, on white); it
+// is no case. A value stays stored after its warning.
+TEST(Failure, ANegativeModulusAndYieldStressAreNoCase) {
+  window t;
+  korveltest::warnings warned;
+  t->cbofyk->setCurrentIndex(17);
+  emit t->cbofyk->activated(17);
+  korveltest::settle();
+  typeandleave(t->input("ie"), "-1");
+  EXPECT_EQ(warned.last(), " 1000 <= E-modulus ");
+  EXPECT_EQ(t->records().in.e, -1);
+  EXPECT_EQ(t->owhy->text(), " Calculation not made - Young's modulus E = -1 is not greater than 0 ");
+  // With E mended in the case, the typed yield stress alone is no case.
+  t->records().in.e = 210000;
+  t->input("ie")->setText("2.10E+5");
+  typeandleave(t->input("ifyk"), "-235");
+  EXPECT_EQ(warned.last(), " 50 <= fyk <= 2000 ");
+  EXPECT_EQ(t->records().in.fyp, -235);
+  EXPECT_EQ(t->owhy->text(), " Calculation not made - yield stress fyp = -235 is not greater than 0 ");
+  // Both negative: the modulus is named first.
+  t->records().in.e = -1;
+  t->calcplate();
+  korveltest::settle();
+  EXPECT_FALSE(t->owhy->isHidden());
+  EXPECT_EQ(t->owhy->text(), " Calculation not made - Young's modulus E = -1 is not greater than 0 ");
+  for (QLabel* l : {t->oslendx, t->ofex, t->ofkdx, t->obuuf}) {
+    EXPECT_EQ(l->text(), "") << l->objectName().toStdString();
+    EXPECT_EQ(backof(l), frame::ui::notcomputedcolour()) << l->objectName().toStdString();
+  }
 }
 
 TEST(Files, SaveNewCaseAsksOnceThenWritesWithoutADialog) {

@@ -16,10 +16,12 @@
 #include <QTest>
 
 #include "frame/core/fileio.h"
+#include "frame/core/recordingsurface.h"
 #include "frame/ui/application.h"
 #include "frame/ui/help.h"
 #include "frame/ui/picturebox.h"
 #include "frame/ui/twips.h"
+#include "girderchecks/core/showresults.h"
 #include "wendrixtest.h"
 
 namespace {
@@ -301,6 +303,30 @@ TEST(WendrixWindow, NumericalFaultShowsTheNotMadeLine) {
   korveltest::settle();
   EXPECT_EQ(t->records().results.fault.step, 0);
   EXPECT_EQ(t->records().results.rows[2].uftext, "0.46");
+}
+
+// A negative thickness typed: stored after its warning, and no case; the
+// rows of 20 mm are not shown as its results.
+TEST(WendrixWindow, ANegativeThicknessIsNoCase) {
+  korveltest::warnings warned;
+  wendrixtest::window t;
+  frame::ui::inputbox* b = t.box(box::it);
+  wendrixtest::type(b, "-1");
+  b->runleave();
+  korveltest::settle();
+  EXPECT_EQ(warned.last(), " 0.1 <= t ");
+  EXPECT_EQ(t->records().girder.t, -1);
+  EXPECT_EQ(t->records().results.fault.step, 1);
+  EXPECT_EQ(t->records().results.fault.reason, "plate thickness t = -1 is not greater than 0");
+  EXPECT_EQ(b->text(), "-1.0");
+  frame::recordingsurface block(120 * 100, 240 * 20);
+  block.scale(0, 0, 100, 20);
+  double y = 0.3;
+  girderchecks::showresults(block, y, 1, 0, t->records().results);
+  std::vector<std::string> texts;
+  for (const auto& op : block.texts()) texts.push_back(op.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "RESULTS:", " Calculation not made - plate thickness t = -1 is not greater than 0 "}));
 }
 
 }  // namespace
