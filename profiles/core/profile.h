@@ -15,8 +15,10 @@
 // Precision: fields typed `double` are the program's full reals; `af`, `iz`,
 // `bftf` are single precision. `tmat` is held as a double because the girder
 // calculator keeps it so; the panel calculator stores a single-precision
-// value in it. `ri` is used only by the girder calculator, which reads it in
-// single precision.
+// value in it. `ri` is used only by the girder calculator, which holds a
+// single-precision value in it (its dialog and its case file read it so,
+// and its file writes it so); the panel calculator's case file keeps it as
+// a full real, digit for digit.
 //
 // This library depends on the frame only: the girder calculator uses it
 // without the panel checks.
