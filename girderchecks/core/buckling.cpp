@@ -51,14 +51,14 @@ void loads(failurecase& c, const bc::section& s, double axial, double at, double
 }  // namespace
 
 void setrecommendedfactors(girderinput& in) {
-  if (in.sniped == 0) {
-    if (in.contno != 0) return;
+  if (!profiles::snipedends(in.sniped)) {
+    if (profiles::ownfactors(in.contno)) return;
     const bc::factors rec = bc::recommendedcontinuous(in.p);
     in.stkpc = rec.kplate;
     in.stksc = rec.kfree;
     in.stmpc = sgl(rec.mplate);
     in.stmsc = rec.mfree;
-  } else if (in.snipedno == 0) {
+  } else if (!profiles::ownfactors(in.snipedno)) {
     in.stks = bc::snipedk;
     in.stms = sgl(bc::snipedm);
   }
@@ -71,7 +71,7 @@ void calcgirdbuckl(girderinput& in, const profiles::stiffprofile& pr,
   }
   const int type = pr.proftype;
   setrecommendedfactors(in);
-  const bool sniped = in.sniped != 0;
+  const bool sniped = profiles::snipedends(in.sniped);
 
   failurecase gi, pl;
   double siget = 0, sigt = 0, p0 = 0;

@@ -115,19 +115,19 @@ void calcstiffbuckl(panelcase& pc, const profiles::stiffprofile& pr,
 
   instep("stiffener buckling", [&](const char*& step) {
     // 1. Recommended factors.
-    if (fac.sniped == 0) {
-      if (fac.contno == 0) {
+    if (!profiles::snipedends(fac.sniped)) {
+      if (!profiles::ownfactors(fac.contno)) {
         const beamcolumn::factors rec = beamcolumn::recommendedcontinuous(in.p);
         fac.stksc = rec.kfree;
         fac.stkpc = sgl(rec.kplate);
         fac.stmsc = rec.mfree;
         fac.stmpc = sgl(rec.mplate);
       }
-    } else if (fac.snipedno == 0) {
+    } else if (!profiles::ownfactors(fac.snipedno)) {
       fac.stks = sgl(beamcolumn::snipedk);
       fac.stms = sgl(beamcolumn::snipedm);
     }
-    const bool sniped = fac.sniped != 0;
+    const bool sniped = profiles::snipedends(fac.sniped);
     const double kst = sniped ? fac.stks : fac.stksc;
     const double mst = sniped ? fac.stms : fac.stmsc;
     const double kpl = sniped ? fac.stks : fac.stkpc;

@@ -89,6 +89,15 @@ struct stiffprofile {
   double ri = 0;  // RHS inner corner radius (girder calculator)
 };
 
+// The profile's ends and the choice of its buckling-length and moment
+// factors, as the case records and files hold them: `sniped` 0 continuous,
+// 1 sniped; a factor option (`contno`, `snipedno`) 0 recommended, 1 the
+// user's. A hand-edited file may hold other values: any value but 0 counts
+// as 1, alike for the checks, the input echo, the end tab and the reports,
+// so that what the window shows is what was computed.
+inline bool snipedends(std::int16_t sniped) { return sniped != 0; }
+inline bool ownfactors(std::int16_t option) { return option != 0; }
+
 // Section properties; each call of calcstiffprop sets the fields its type
 // uses and leaves the others as the last profile that set them.
 struct sectionprops {
