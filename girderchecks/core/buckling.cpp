@@ -121,7 +121,7 @@ void calcgirdbuckl(girderinput& in, const profiles::stiffprofile& pr,
       loads(gi, s, axial, at, std::max(in.p + p0, 0.0), lmean, span, m);
       step = "usage factors, girder induced";
       const bc::interaction u =
-          bc::usagefactors(gi.siga, gi.sigacr, gi.sige, gi.sigbs, sigt, gi.sigbp, sigt);
+          bc::usagefactors(gi.siga, gi.sigacr, gi.sige, gi.sigbs, sigt, gi.sigbp, sigt, bc::sidequotient::full);
       gi.notpassed = u.notpassed;
       gi.ufs = u.column;
       gi.ufp = sgl(u.side);
@@ -148,8 +148,9 @@ void calcgirdbuckl(girderinput& in, const profiles::stiffprofile& pr,
       // Pressure on the plate side adds, on the girder side relieves.
       loads(pl, s, axial, at, std::max(p0 - in.p, 0.0), lmean, span, m);
       step = "usage factors, plate induced";
+      // Its UFs takes Sigbs/fys in single precision.
       const bc::interaction u =
-          bc::usagefactors(pl.siga, pl.sigacr, pl.sige, pl.sigbp, fyp, pl.sigbs, fys);
+          bc::usagefactors(pl.siga, pl.sigacr, pl.sige, pl.sigbp, fyp, pl.sigbs, fys, bc::sidequotient::single);
       pl.notpassed = u.notpassed;
       pl.ufp = sgl(u.column);
       pl.ufs = u.side;

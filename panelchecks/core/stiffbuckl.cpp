@@ -185,8 +185,9 @@ void calcstiffbuckl(panelcase& pc, const profiles::stiffprofile& pr,
     step = "stresses, stiffener induced";
     stresses(in, d, sts, g, crit, lambdas, mst, d.pstiff, stind);
     step = "usage factors, stiffener induced";
-    const beamcolumn::interaction us = beamcolumn::usagefactors(
-        stind.siga, stind.sigacr, stind.sige, stind.sigbs, stind.sigk, stind.sigbp, stind.sigk);
+    const beamcolumn::interaction us =
+        beamcolumn::usagefactors(stind.siga, stind.sigacr, stind.sige, stind.sigbs, stind.sigk, stind.sigbp,
+                                 stind.sigk, beamcolumn::sidequotient::full);
     stind.notpassed = us.notpassed;
     stind.ufs = us.column;
     stind.ufp = sgl(us.side);
@@ -210,7 +211,7 @@ void calcstiffbuckl(panelcase& pc, const profiles::stiffprofile& pr,
     stresses(in, d, pls, g, crit, lambdap, mpl, d.pplate, plind);
     step = "usage factors, plate induced";
     const beamcolumn::interaction up = beamcolumn::usagefactors(
-        plind.siga, plind.sigacr, plind.sige, plind.sigbp, fyp, plind.sigbs, fys);
+        plind.siga, plind.sigacr, plind.sige, plind.sigbp, fyp, plind.sigbs, fys, beamcolumn::sidequotient::full);
     plind.notpassed = up.notpassed;
     plind.ufp = sgl(up.column);
     plind.ufs = up.side;
