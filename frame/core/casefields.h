@@ -8,7 +8,8 @@
 // Reading goes through the case reader (casereader.h) into a copy of the
 // record, handed back only when every value was read and fits its field, so
 // a failed read changes nothing; the casefileerror names the file, the
-// value and what is wrong with it.
+// value and what is wrong with it. Values after the last field are not
+// read (a later version's added fields).
 #pragma once
 
 #include <cstdint>
@@ -61,8 +62,9 @@ std::string writecasefields(const Record& record, std::span<const casefield<Reco
   return out;
 }
 
-// Reads `content` (the file at `path`) over a copy of `start`: exactly the
-// listed fields, each fitting its type. Raises casefileerror.
+// Reads `content` (the file at `path`) over a copy of `start`: the listed
+// fields, each fitting its type; what follows them is ignored. Raises
+// casefileerror.
 template <class Record>
 Record readcasefields(std::string content, const std::string& path, Record start,
                       std::span<const casefield<Record>> fields) {
@@ -84,7 +86,6 @@ Record readcasefields(std::string content, const std::string& path, Record start
         },
         f.member);
   }
-  r.end();
   return start;
 }
 

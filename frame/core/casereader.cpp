@@ -39,11 +39,8 @@ double casereader::number(const char* field) {
 std::optional<double> casereader::optionalnumber(const char* field) {
   return read(field, [this] { return r_.optionalnumber(); });
 }
-
-void casereader::end() {
-  if (r_.eof()) return;
-  fail("more than " + std::to_string(values_) + " values (line " + std::to_string(r_.line()) +
-       " holds more); this is no case file of this program");
+std::optional<float> casereader::optionalsingle(const char* field) {
+  return read(field, [this] { return r_.optionalsingle(); });
 }
 
 void casereader::checkmaterial(int value, const char* what, const char* file, std::int16_t row,

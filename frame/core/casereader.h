@@ -2,6 +2,11 @@
 // so that a file that cannot be taken over is refused with a message that
 // names the file and the value. The calculators read into a copy of their
 // records and take the copy over only when the whole file was sound.
+//
+// A file fails when it ends before the last value the program reads or
+// when a value does not fit its field. Whatever follows the last value is
+// not read: a file written by a later version, with fields added at its
+// end, opens with the fields this program has.
 #pragma once
 
 #include <cstdint>
@@ -52,9 +57,9 @@ class casereader {
   double number(const char* field);
   // A number field that may hold no value (an empty line).
   std::optional<double> optionalnumber(const char* field);
+  // A single-precision field that may hold no value.
+  std::optional<float> optionalsingle(const char* field);
 
-  // Refuses a file that holds more values than a case file of the program.
-  void end();
   // Refuses a material row that is no row of its table.
   void checkmaterial(int value, const char* what, const char* file, std::int16_t row,
                      const mattable& table) const;

@@ -133,15 +133,25 @@ double freelistreader::number() {
   return v;
 }
 
-std::optional<double> freelistreader::optionalnumber() {
+bool freelistreader::emptyvalue() {
   // Blanks only: a line end here ends an empty value.
   while (pos_ < content_.size() && isblank(content_[pos_])) ++pos_;
   if (pos_ < content_.size() && (content_[pos_] == ',' || islineend(content_[pos_]))) {
     enddelimiter();
     ++count_;
-    return std::nullopt;
+    return true;
   }
+  return false;
+}
+
+std::optional<double> freelistreader::optionalnumber() {
+  if (emptyvalue()) return std::nullopt;
   return number();
+}
+
+std::optional<float> freelistreader::optionalsingle() {
+  if (emptyvalue()) return std::nullopt;
+  return single();
 }
 
 float freelistreader::single() {

@@ -57,6 +57,9 @@ class freelistreader {
   // readers skip empty lines; this one must be used for every value that
   // may be empty. A file that ends before the value fails as number() does.
   std::optional<double> optionalnumber();
+  // The same for a single-precision field: a number beyond its range fails
+  // as single() does.
+  std::optional<float> optionalsingle();
 
   // Where the next value starts (1-based) and how many values were read.
   int line() const { return line_; }
@@ -67,6 +70,9 @@ class freelistreader {
  private:
   void skipspace();
   void enddelimiter();
+  // Takes an empty value (nothing but blanks before a comma or a line end)
+  // and its delimiter; false, with only blanks taken, before any other.
+  bool emptyvalue();
   [[noreturn]] void fail(int line, int column, std::string value, std::string problem) const;
 
   std::string content_;

@@ -9,15 +9,17 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const int mode = data[0] % 4;
+  const int mode = data[0] % 6;
   std::string content(reinterpret_cast<const char*>(data) + 1, size - 1);
   frame::freelistreader in(content, "fuzz.dat");
   try {
     for (int i = 0; i < 10000 && !in.eof(); ++i) {
-      switch ((mode + i) % 4) {
+      switch ((mode + i) % 6) {
         case 0: (void)in.text(); break;
         case 1: (void)in.number(); break;
         case 2: (void)in.single(); break;
+        case 3: (void)in.optionalnumber(); break;
+        case 4: (void)in.optionalsingle(); break;
         default: (void)in.integer(); break;
       }
     }

@@ -65,6 +65,21 @@ TEST(CaseFields, ANumberThatIsNotFiniteIsNotWritten) {
                std::invalid_argument);
 }
 
+// A file written by a later version, with fields added after the last one
+// this program has, opens with the fields it has; whatever the added
+// values hold (texts, numbers, numbers no field could take) is not read.
+TEST(CaseFields, ValuesAfterTheLastFieldAreIgnored) {
+  for (const char* added : {"4\r\n", "\"later\"\r\n1e39\r\n40000\r\n", "abc, \"x\"\r\n\r\n"}) {
+    SCOPED_TRACE(added);
+    const record back = frame::readcasefields<record>(std::string("\"n\"\r\n-7\r\n9\r\n2.5\r\n") + added,
+                                                      "/d/r.case", record{}, fields);
+    EXPECT_EQ(back.name, "n");
+    EXPECT_EQ(back.row, -7);
+    EXPECT_EQ(back.big, 9);
+    EXPECT_EQ(back.x, 2.5f);
+  }
+}
+
 struct bad {
   const char* content;
   const char* message;
@@ -96,9 +111,6 @@ INSTANTIATE_TEST_SUITE_P(
             "\"2147483647.5\""},
         bad{"\"n\"\r\n1\r\n2\r\n1e39\r\n",
             "can't read file - /d/r.case\nvalue 4 of 4 (x): r.case, line 4, column 1: number too large for its "
-            "field: \"1E+39\""},
-        bad{"\"n\"\r\n1\r\n2\r\n3\r\n4\r\n",
-            "can't read file - /d/r.case\nmore than 4 values (line 5 holds more); this is no case file of this "
-            "program"}));
+            "field: \"1E+39\""}));
 
 }  // namespace

@@ -207,6 +207,22 @@ TEST(FreeList, OptionalNumberForms) {
   EXPECT_EQ(skip.number(), 2);
 }
 
+// A single-precision field that may hold no value: empty as above, a number
+// stored in single precision, one beyond its range refused.
+TEST(FreeList, OptionalSingle) {
+  freelistreader in("1.1\r\n\r\n-2.5,,3\r\n", "o.dat");
+  EXPECT_EQ(in.optionalsingle(), 1.1f);
+  EXPECT_EQ(in.optionalsingle(), std::nullopt);
+  EXPECT_EQ(in.line(), 3);
+  EXPECT_EQ(in.optionalsingle(), -2.5f);
+  EXPECT_EQ(in.optionalsingle(), std::nullopt);
+  EXPECT_EQ(in.optionalsingle(), 3.0f);
+  EXPECT_TRUE(in.eof());
+  EXPECT_THROW(in.optionalsingle(), readerror);
+  freelistreader big("1E+39\r\n", "o.dat");
+  EXPECT_THROW(big.optionalsingle(), readerror);
+}
+
 class FileIo : public ::testing::Test {
  protected:
   std::filesystem::path dir = std::filesystem::temp_directory_path() / ("korvel_io_" + std::to_string(::getpid()));

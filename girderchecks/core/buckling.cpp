@@ -51,14 +51,14 @@ void loads(failurecase& c, const bc::section& s, double axial, double at, double
 }  // namespace
 
 void setrecommendedfactors(girderinput& in) {
-  if (in.sniped == 0) {
-    if (in.contno != 0) return;
+  if (!profiles::snipedends(in.sniped)) {
+    if (profiles::ownfactors(in.contno)) return;
     const bc::factors rec = bc::recommendedcontinuous(in.p);
     in.stkpc = rec.kplate;
     in.stksc = rec.kfree;
     in.stmpc = sgl(rec.mplate);
     in.stmsc = rec.mfree;
-  } else if (in.snipedno == 0) {
+  } else if (!profiles::ownfactors(in.snipedno)) {
     in.stks = bc::snipedk;
     in.stms = sgl(bc::snipedm);
   }
@@ -71,7 +71,7 @@ void calcgirdbuckl(girderinput& in, const profiles::stiffprofile& pr,
   }
   const int type = pr.proftype;
   setrecommendedfactors(in);
-  const bool sniped = in.sniped != 0;
+  const bool sniped = profiles::snipedends(in.sniped);
 
   failurecase gi, pl;
   double siget = 0, sigt = 0, p0 = 0;
@@ -121,7 +121,7 @@ void calcgirdbuckl(girderinput& in, const profiles::stiffprofile& pr,
       loads(gi, s, axial, at, std::max(in.p + p0, 0.0), lmean, span, m);
       step = "usage factors, girder induced";
       const bc::interaction u =
-          bc::usagefactors(gi.siga, gi.sigacr, gi.sige, gi.sigbs, sigt, gi.sigbp, sigt);
+          bc::usagefactors(gi.siga, gi.sigacr, gi.sige, gi.sigbs, sigt, gi.sigbp, sigt, bc::sidequotient::full);
       gi.notpassed = u.notpassed;
       gi.ufs = u.column;
       gi.ufp = sgl(u.side);
@@ -148,8 +148,9 @@ void calcgirdbuckl(girderinput& in, const profiles::stiffprofile& pr,
       // Pressure on the plate side adds, on the girder side relieves.
       loads(pl, s, axial, at, std::max(p0 - in.p, 0.0), lmean, span, m);
       step = "usage factors, plate induced";
+      // Its UFs takes Sigbs/fys in single precision.
       const bc::interaction u =
-          bc::usagefactors(pl.siga, pl.sigacr, pl.sige, pl.sigbp, fyp, pl.sigbs, fys);
+          bc::usagefactors(pl.siga, pl.sigacr, pl.sige, pl.sigbp, fyp, pl.sigbs, fys, bc::sidequotient::single);
       pl.notpassed = u.notpassed;
       pl.ufp = sgl(u.column);
       pl.ufs = u.side;

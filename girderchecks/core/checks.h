@@ -44,7 +44,8 @@ namespace girderchecks {
 void calcgirdeffw(const girderinput& in, girderresults& r);
 
 // The recommended factors, when the case asks for them (contno = 0 for a
-// continuous girder, snipedno = 0 for a sniped one), by the sign of p:
+// continuous girder, snipedno = 0 for a sniped one; any other value is the
+// user's, any sniped value but 0 a sniped girder), by the sign of p:
 //   continuous  p = 0: k 1 and 1, m 8 and 8; p > 0: k girder induced 0.6,
 //               m girder induced 16; p < 0: k plate induced 0.6, m plate
 //               induced 16; the others 1 and 8
@@ -53,7 +54,9 @@ void calcgirdeffw(const girderinput& in, girderresults& r);
 void setrecommendedfactors(girderinput& in);
 
 // The recommended factors (into the case, when asked for), both failure
-// cases and the four rows. Needs the widths of calcgirdeffw of the same
+// cases and the four rows. The plate-induced UFs takes Sigbs/fys in single
+// precision before it is amplified (the stiffener check of the panel
+// calculator does not). Needs the widths of calcgirdeffw of the same
 // case. Writes the results only when it completes; raises num::fault or
 // profiles::profiletypeerror otherwise.
 void calcgirdbuckl(girderinput& in, const profiles::stiffprofile& profile,

@@ -16,8 +16,8 @@ const char* missinginput(const girderinput& in) {
     double v;
     const char* name;
   };
-  const bool continuous = in.sniped == 0;
-  const bool own = continuous ? in.contno != 0 : in.snipedno != 0;
+  const bool continuous = !profiles::snipedends(in.sniped);
+  const bool own = profiles::ownfactors(continuous ? in.contno : in.snipedno);
   const input inputs[] = {
       {in.l1, "girder spacing l1"},
       {in.lg, "girder span S"},

@@ -382,6 +382,43 @@ TEST(GirderBuckling, StockyGirderCutOffs) {
   }
 }
 
+// The plate-induced UFs takes Sigbs/fys in single precision, which decides
+// a verdict at its limit. The flat bar of the worked case with tension
+// along the girder (Sigy 10: Siga = 0, 1 - Siga/SigE = 1) and across it
+// (Sigx 10: p0 = 0), p = -0.3 on the plate side, so q = 0.3:
+//   se = 2000: Ae = 10500 + 45 x 2000 = 100500, zp = 10500 x 197.5 /
+//   100500 = 20.634328, zt = 372.5 - zp = 351.865672, I = 107187500 + 2000
+//   x 45^3 / 12 + 10500 (197.5 - zp)^2 + 2000 x 45 x zp^2 = 489150186.567,
+//   Ws = I / zt = 1390161.718;
+//   M / m = 0.3 x 2000 x 3000^2 / 16 = 3.375e8, Sigbs = 3.375e8 / Ws =
+//   242.7775097, stored in single precision: 242.77751159667969;
+//   Sigbs / fys = 242.77751159667969 / 345 = 0.70370293216, whose single is
+//   0.70370292663574219 (the single of 0.7037029).
+// With ufb typed 0.7037029 (that same single) UFs equals ufb and passes,
+// green; kept in double the quotient would exceed it and show red.
+TEST(GirderBuckling, PlateInducedUFsTakesItsQuotientInSinglePrecision) {
+  fixture f = girdertest::flatbar();
+  f.in.sigy1 = 10;
+  f.in.sigx1 = 10;
+  f.in.sigx2 = 10;
+  f.in.p = -0.3;
+  f.in.ufb = 0.7037029f;
+  ASSERT_EQ(static_cast<double>(f.in.ufb), 0.70370292663574219);
+  ASSERT_TRUE(f.run().complete());
+  EXPECT_EQ(f.r.p0, 0);
+  EXPECT_EQ(f.r.plind.siga, 0);
+  EXPECT_EQ(f.r.plind.sigbs, 242.77751159667969f);
+  EXPECT_EQ(f.r.plind.ufs, 0.70370292663574219);
+  EXPECT_EQ(f.r.rows[1].terms, "0.0/345.0 + 242.8/(1-0.0/3113.5)/345.0 = ");
+  EXPECT_EQ(f.r.rows[1].uftext, "0.70");
+  EXPECT_EQ(f.r.rows[1].limittext, "  < 0.70");
+  EXPECT_EQ(f.r.rows[1].colour, 2);
+  // The next single below: the same UFs exceeds it.
+  f.in.ufb = std::nextafter(0.7037029f, 0.0f);
+  ASSERT_TRUE(f.run().complete());
+  EXPECT_EQ(f.r.rows[1].colour, 4);
+}
+
 TEST(GirderBuckling, UsageFactorEqualToTheLimitPasses) {
   // The plate-induced UFp is kept in single precision, as ufb is, and
   // does not depend on ufb: with ufb set to it exactly the row is green; a

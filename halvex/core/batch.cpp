@@ -112,12 +112,12 @@ batchrec readrecord(frame::freelistreader& rd, const batchheader& h,
     }
     // values 8 to 11: the factors. Those that go into single-precision
     // fields of the case are read as such, so they fit there.
-    if (h.sniped != 0 && h.factoroption != 0) {
+    if (profiles::snipedends(h.sniped) && profiles::ownfactors(h.factoroption)) {
       r.k = rd.single();
       rd.number();
       r.m = rd.single();
       rd.number();
-    } else if (h.sniped == 0 && h.factoroption != 0) {
+    } else if (!profiles::snipedends(h.sniped) && profiles::ownfactors(h.factoroption)) {
       r.kp = rd.single();
       r.ks = rd.number();
       r.mp = rd.single();
@@ -195,12 +195,12 @@ void loadinputs(const batchrec& r, const batchheader& h, panelinput& in,
   // The typed-material rows, so the header's yield stresses stay in force.
   in.platemat = matpl.last;
   in.stiffmat = matst.last;
-  if (in.sniped != 0) {
-    if (in.snipedno != 0) {
+  if (profiles::snipedends(in.sniped)) {
+    if (profiles::ownfactors(in.snipedno)) {
       in.stks = r.k;
       in.stms = static_cast<float>(r.m);  // read as a single
     }
-  } else if (in.contno == 1) {
+  } else if (profiles::ownfactors(in.contno)) {
     in.stksc = r.ks;
     in.stkpc = static_cast<float>(r.kp);  // read as a single
     in.stmsc = r.ms;
@@ -309,7 +309,7 @@ std::string recordline(const panelcase& pc, const profiles::stiffprofile& pr, bo
   std::string s = in.ident + " " + (usable ? batchdesignation(pr) : std::string(novalue)) + " ";
 
   // Factors and lt the stiffener check recommends exist only when it ran.
-  const bool sniped = in.sniped != 0;
+  const bool sniped = profiles::snipedends(in.sniped);
   const panelchecks::notcomputed nc = panelchecks::recommendednotcomputed(pc);
   const bool stalefactors = sniped ? nc.sniped : nc.continuous;
   auto factor = [&](double v) { return stalefactors ? std::string(novalue) : fmt(v, "0.0"); };
@@ -372,8 +372,8 @@ std::string recordline(const panelcase& pc, const profiles::stiffprofile& pr, bo
 }
 
 std::string headerlines(const panelinput& in) {
-  const bool sniped = in.sniped != 0;
-  const bool manual = sniped ? in.snipedno != 0 : in.contno == 1;
+  const bool sniped = profiles::snipedends(in.sniped);
+  const bool manual = profiles::ownfactors(sniped ? in.snipedno : in.contno);
   std::string s;
   auto line = [&s](const std::string& text) { s += text + "\r\n"; };
   line("Project:" + std::string(" ") + in.proj);
@@ -428,7 +428,7 @@ void applyheader(const batchheader& h, panelinput& in) {
   in.ufb = h.ufb;
   in.uls = h.uls;
   in.sniped = h.sniped;
-  (h.sniped != 0 ? in.snipedno : in.contno) = h.factoroption;
+  (profiles::snipedends(h.sniped) ? in.snipedno : in.contno) = h.factoroption;
   in.ltrecno = h.ltrecno;
 }
 

@@ -120,7 +120,6 @@ void readinput(state& s, const std::string& path) {
   in.stmpc = r.single("m, plate induced");
   in.stms = r.single("m, sniped");
   in.stks = r.single("k, sniped");
-  r.end();
 
   r.checkmaterial(3, "plate material row", frame::platetablefile, in.platemat, s.matpl);
   r.checkmaterial(4, "stiffener material row", frame::stiffenertablefile, in.stiffmat, s.matst);

@@ -42,8 +42,8 @@ using frame::casefileerror;
 void writeinput(state& s, const std::string& path);
 
 // Reads the whole file into a temporary case and takes it over only when
-// it is sound: exactly 46 values, every number a number that fits its field
-// (16-bit whole numbers, single precision), a profile type 0 to 9, the
+// it is sound: 46 values (whatever follows them is ignored), every number
+// a number that fits its field (16-bit whole numbers, single precision), a profile type 0 to 9, the
 // material rows inside their tables, the table row of a rolled profile
 // inside its table and the other table rows inside the tables' row limits,
 // s1 + s2 within its single-precision field ssum.

@@ -166,9 +166,9 @@ inputecho showinput(const state& s) {
   }
   e.opuls = in.uls != 0;
   e.ltrecno = in.ltrecno != 0;
-  e.tab = in.sniped != 0 ? 1 : 0;
-  e.contno = in.contno != 0;
-  e.snipedno = in.snipedno != 0;
+  e.tab = profiles::snipedends(in.sniped) ? 1 : 0;
+  e.contno = profiles::ownfactors(in.contno);
+  e.snipedno = profiles::ownfactors(in.snipedno);
   return e;
 }
 

@@ -85,7 +85,7 @@ void printreport(state& s, frame::surface& p, const reportstamp& when) {
   printat(p, m + 74, pl.curline, in.uls == 0 ? "SLS  Elastic buckling" : "ULS  Post buckling");
   pl.curline += 1;
   generalrow(p, m, pl.curline, "Basic Usage Factor:", "UFb", fmt(in.ufb, "#0.00"));
-  const bool sniped = in.sniped != 0;
+  const bool sniped = profiles::snipedends(in.sniped);
   // Recommended values the last run did not compute are printed as such.
   const panelchecks::notcomputed nc = panelchecks::recommendednotcomputed(s.pc);
   const bool factorsknown = !(sniped ? nc.sniped : nc.continuous);

@@ -156,6 +156,10 @@ TEST(BatchOutput, HeaderLinesFollowTheOptions) {
        "Recommended_k/m-values: Yes", "Stiffener  Profile kp  ks  mp  ms  l S"},
       {"cont_manual.hvi", "Plate_Buckling_control: ULS", "Continuous-stiffener:  Yes",
        "Manual_k/m-values Yes", "Stiffener  Profile kp  ks  mp  ms  l S"},
+      // A factor option other than 0 and 1 (a hand-edited header) is the
+      // user's, as the check takes it.
+      {"cont_option2.hvi", "Plate_Buckling_control: ULS", "Continuous-stiffener:  Yes",
+       "Manual_k/m-values Yes", "Stiffener  Profile kp  ks  mp  ms  l S"},
       // Manual factors of a sniped stiffener are said to be manual.
       {"sniped_manual.hvi", "Plate_Buckling_control: SLS", "Sniped-stiffener:  Yes",
        "Manual_k/m-values Yes", "Stiffener  Profile k  m  l S"},
@@ -186,6 +190,9 @@ TEST(BatchOutput, FactorsAndLtFollowTheOptions) {
   const c cases[] = {
       // continuous manual: kp ks mp ms as typed, lt recommended (3000)
       {"cont_manual.hvi", "0.9 0.7 10.0 12.0 3000 3000 20 600 600 3000 3000 3000 -100 -100 -30 -30 40 0"},
+      // factor option 2: the user's factors too, the record's and not those
+      // the case held before
+      {"cont_option2.hvi", "0.9 0.7 10.0 12.0 3000 3000 20 600 600 3000 3000 3000 -100 -100 -30 -30 40 0"},
       // sniped manual: k and m; the values 99 between are not used
       {"sniped_manual.hvi", "0.7 10.0 3000 3000 20 600 600 3000 3000 3000 -100 -100 -30 -30 40 0"},
       // sniped recommended: 0.8 and 8 whatever the file holds

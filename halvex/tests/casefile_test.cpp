@@ -186,7 +186,6 @@ TEST_F(CaseFile, DamagedFilesChangeNothing) {
     const char* reason;  // a piece of the message
   } damages[] = {
       {"45 values", 0, "", 1, "", "the file ends before this"},
-      {"47 values", 0, "", 0, "7\r\n", "more than 46 values"},
       {"no number", 15, "abc", 0, "", "UFb"},
       {"a text for a number", 19, "\"3000\"", 0, "", "a text where a number was expected"},
       {"16-bit overflow", 3, "40000", 0, "", "whole number out of range"},
@@ -229,6 +228,37 @@ TEST_F(CaseFile, DamagedFilesChangeNothing) {
     }
     EXPECT_EQ(casefiletext(s), before);
     EXPECT_EQ(s.app.curfile, curfile);
+  }
+}
+
+// A file of a later version, with values added after the 46th, opens with
+// the 46 values; what follows them is not read, even what no field could
+// take. A file that ends before the 46th is still refused (above).
+TEST_F(CaseFile, ValuesAfterThe46thAreIgnored) {
+  std::vector<std::string> l = newcaselines;
+  l[25] = "25";  // t, to see the file was taken
+  const std::string p = path("later.hvx");
+  write(p, joined(l) + "7\r\n\"a later field\"\r\n1E+39\r\n40000\r\n");
+  halvex::state s = halvextest::started();
+  readinput(s, p);
+  EXPECT_EQ(s.pc.input.t, 25);
+  EXPECT_EQ(s.app.curfile, p);
+  EXPECT_EQ(casefiletext(s), joined(l));
+}
+
+// The inner corner radius on line 40 is a full real in this file (the
+// girder calculator keeps it in single precision in its own): what the
+// file holds is written back digit for digit.
+TEST_F(CaseFile, InnerRadiusKeepsItsDigits) {
+  for (const char* ri : {"1.1", "1.10000002384186", "0.123456789012345", "-2.5", "1E-300"}) {
+    SCOPED_TRACE(ri);
+    std::vector<std::string> l = newcaselines;
+    l[39] = ri;
+    const std::string p = path("ri.hvx");
+    write(p, joined(l));
+    halvex::state s = halvextest::started();
+    readinput(s, p);
+    EXPECT_EQ(casefiletext(s), joined(l));
   }
 }
 

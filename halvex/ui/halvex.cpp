@@ -361,10 +361,10 @@ void halvex::option(QRadioButton* button) {
     in.uls = button == opuls ? 1 : 0;
   } else if (button == optcontyes || button == optcontno) {
     in.contno = button == optcontno ? 1 : 0;
-    for (box b : continuousboxes()) input(b)->setEnabled(in.contno != 0);
+    for (box b : continuousboxes()) input(b)->setEnabled(profiles::ownfactors(in.contno));
   } else if (button == optsnipedyes || button == optsnipedno) {
     in.snipedno = button == optsnipedno ? 1 : 0;
-    for (box b : snipedboxes()) input(b)->setEnabled(in.snipedno != 0);
+    for (box b : snipedboxes()) input(b)->setEnabled(profiles::ownfactors(in.snipedno));
   } else if (button == ltrec_yes || button == ltrec_no) {
     in.ltrecno = button == ltrec_no ? 1 : 0;
     input(box::ilt)->setEnabled(in.ltrecno != 0);
@@ -378,11 +378,12 @@ void halvex::option(QRadioButton* button) {
 void halvex::tabclicked(int index) {
   panelchecks::panelinput& in = st_.pc.input;
   in.sniped = index == 0 ? 0 : 1;
-  showend(in.sniped, in.contno == 1, in.snipedno == 1);
-  if (in.sniped == 0) {
-    for (box b : continuousboxes()) input(b)->setEnabled(in.contno == 1);
+  const bool contno = profiles::ownfactors(in.contno), snipedno = profiles::ownfactors(in.snipedno);
+  showend(in.sniped, contno, snipedno);
+  if (!profiles::snipedends(in.sniped)) {
+    for (box b : continuousboxes()) input(b)->setEnabled(contno);
   } else {
-    for (box b : snipedboxes()) input(b)->setEnabled(in.snipedno == 1);
+    for (box b : snipedboxes()) input(b)->setEnabled(snipedno);
   }
   calcall();
 }

@@ -30,13 +30,13 @@ std::string casefiletext(const plateinput& in);
 // file then stays as it was.
 void writeinput(state& s, const std::string& path);
 
-// Reads the whole file and takes it over only when it is sound: exactly 16
-// values, a text where a text is due, every number a number that fits its
-// field, the material row one of the table's rows. Then `path` is the
-// current file; nothing is recomputed (the caller runs calcplate).
-// Raises frame::fileerror (notfound: no such file) or frame::casefileerror
-// (naming the file and the value); the
-// case and the current file are then unchanged.
+// Reads the whole file and takes it over only when it is sound: 16 values
+// (whatever follows them is ignored), a text where a text is due, every
+// number a number that fits its field, the material row one of the table's
+// rows. Then `path` is the current file; nothing is recomputed (the caller
+// runs calcplate). Raises frame::fileerror (notfound: no such file) or
+// frame::casefileerror (naming the file and the value); the case and the
+// current file are then unchanged.
 void readinput(state& s, const std::string& path);
 
 }  // namespace obrin1

@@ -98,6 +98,23 @@ TEST_F(CaseFile, WholeNumbersRoundHalfToEvenAndCommasSeparate) {
   EXPECT_EQ(s.in.p, 0.02f);
 }
 
+// A file of a later version, with values added after the 16th, opens with
+// the 16 values; what follows them is not read, even what no field could
+// take.
+TEST_F(CaseFile, ValuesAfterTheSixteenthAreIgnored) {
+  std::vector<std::string> later = newcaselines;
+  later[15] = ".05";
+  later.insert(later.end(), {"1", "\"a later field\"", "40000", "abc"});
+  const std::string p = path("later.ob1");
+  write(p, joined(later));
+  state s = started();
+  readinput(s, p);
+  plateinput expected = started().in;
+  expected.p = 0.05f;
+  EXPECT_EQ(s.in, expected);
+  EXPECT_EQ(s.app.curfile, p);
+}
+
 struct damaged {
   const char* name;
   std::vector<std::string> values;
@@ -113,8 +130,6 @@ std::vector<std::string> with(std::size_t index, const std::string& value) {
 TEST_F(CaseFile, ADamagedFileChangesNothingAndSaysWhy) {
   std::vector<std::string> fifteen = newcaselines;
   fifteen.pop_back();
-  std::vector<std::string> seventeen = newcaselines;
-  seventeen.push_back("1");
   const std::vector<damaged> cases{
       {"fewer than 16 values", fifteen,
        "value 16 of 16 (p): bad.ob1, line 16, column 1: the file ends before this number"},
@@ -131,7 +146,6 @@ TEST_F(CaseFile, ADamagedFileChangesNothingAndSaysWhy) {
        "value 3 (material row): row 25 of the material table matpl.dat does not exist"},
       {"material row negative", with(2, "-1"),
        "value 3 (material row): row -1 of the material table matpl.dat does not exist"},
-      {"more than 16 values", seventeen, "more than 16 values (line 17 holds more)"},
       {"empty file", {}, "value 1 of 16 (project)"},
   };
   for (const damaged& c : cases) {

@@ -28,13 +28,13 @@ std::string casefiletext(const plateinput& in);
 // (and for a value that is not finite); the current file stays as it was.
 void writeinput(state& s, const std::string& path);
 
-// Reads the whole file and takes it over only when it is sound: exactly 11
-// values, each fitting its field (16-bit and 32-bit whole numbers, single
-// precision), the material row one of the table's rows. Then `path` is the
-// current file. Raises frame::fileerror (notfound: no such file) or
-// frame::casefileerror, naming the file and the value; the case and the
-// current file are then unchanged. The caller recalculates and shows the
-// case.
+// Reads the whole file and takes it over only when it is sound: 11 values
+// (whatever follows them is ignored), each fitting its field (16-bit and
+// 32-bit whole numbers, single precision), the material row one of the
+// table's rows. Then `path` is the current file. Raises frame::fileerror
+// (notfound: no such file) or frame::casefileerror, naming the file and the
+// value; the case and the current file are then unchanged. The caller
+// recalculates and shows the case.
 void readinput(state& s, const std::string& path);
 
 }  // namespace obrin2

@@ -168,6 +168,23 @@ TEST_F(CaseFile, ValuesSeparatedByCommasAndRounded) {
   EXPECT_TRUE(showinput(s.in).opg);
 }
 
+// A file of a later version, with a value added after the 11th, opens with
+// the 11 values; what follows them is not read.
+TEST_F(CaseFile, ValuesAfterTheEleventhAreIgnored) {
+  state s = started();
+  const std::string p = fixture("extra.ob2");
+  readinput(s, p);
+  EXPECT_EQ(s.in.proj, "Jacket");
+  EXPECT_EQ(s.in.ident, "Leg A2");
+  EXPECT_EQ(s.in.fyp, 225);
+  EXPECT_EQ(s.in.ufb, 0.6f);
+  EXPECT_EQ(s.in.l, 3000);
+  EXPECT_EQ(s.in.t, 20);
+  EXPECT_EQ(s.in.sigx, -100);
+  EXPECT_EQ(s.app.curfile, p);
+  EXPECT_EQ(caption(s), "OBRIN2:  " + p);
+}
+
 // Damaged files: the message names the file and the value; the case, the
 // current file and the caption are as before.
 struct badfile {
@@ -183,7 +200,6 @@ const badfile badfiles[] = {
      "\nvalue 5 of 11 (Young's modulus): hugemodulus.ob2, line 5, column 1: whole number out of range: "
      "\"3000000000\""},
     {"badrow.ob2", "\nvalue 3 (material row): row 30 of the material table matpl.dat does not exist"},
-    {"extra.ob2", "\nmore than 11 values (line 12 holds more); this is no case file of this program"},
     {"quotednumber.ob2",
      "\nvalue 3 of 11 (material row): quotednumber.ob2, line 3, column 1: a text where a number was "
      "expected: \"0\""},

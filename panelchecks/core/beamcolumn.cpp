@@ -108,14 +108,16 @@ platecolumn platesidecolumn(bool sniped, bool cutoffcontinuous, double fyp, doub
 }
 
 interaction usagefactors(double siga, double sigacr, double sige, double columnbend,
-                         double columnstrength, double sidebend, double sidestrength) {
+                         double columnstrength, double sidebend, double sidestrength,
+                         sidequotient quotient) {
   const double amp = 1 - num::div(siga, sige);
   if (!(amp > 0)) return {};
   interaction u;
   u.notpassed = false;
   u.column = num::dbl(num::div(siga, sigacr) + num::div(num::div(columnbend, columnstrength), amp));
-  u.side = num::dbl(std::fabs(-num::div(siga, sidestrength) +
-                              num::div(num::div(sidebend, sidestrength), amp)));
+  double bend = num::div(sidebend, sidestrength);
+  if (quotient == sidequotient::single) bend = sgl(bend);
+  u.side = num::dbl(std::fabs(-num::div(siga, sidestrength) + num::div(bend, amp)));
   return u;
 }
 

@@ -121,8 +121,15 @@ struct interaction {
   bool notpassed = true;
 };
 
+// How the side usage factor holds its bending quotient sidebend /
+// sidestrength before it is amplified: in full (the stiffener check, and
+// the girder check's girder-induced case), or stored in single precision
+// first (the girder check's plate-induced case).
+enum class sidequotient { full, single };
+
 interaction usagefactors(double siga, double sigacr, double sige, double columnbend,
-                         double columnstrength, double sidebend, double sidestrength);
+                         double columnstrength, double sidebend, double sidestrength,
+                         sidequotient quotient);
 
 // What the rows of a failure case print.
 struct rowvalues {

@@ -31,8 +31,8 @@ notcomputed recommendednotcomputed(const panelcase& pc) {
   if (stiffcheckmade(pc)) return n;
   const panelinput& in = pc.input;
   n.lt = in.ltrecno == 0;
-  n.continuous = in.sniped == 0 && in.contno == 0;
-  n.sniped = in.sniped != 0 && in.snipedno == 0;
+  n.continuous = !profiles::snipedends(in.sniped) && !profiles::ownfactors(in.contno);
+  n.sniped = profiles::snipedends(in.sniped) && !profiles::ownfactors(in.snipedno);
   return n;
 }
 

@@ -115,19 +115,19 @@ void calcstiffbuckl(panelcase& pc, const profiles::stiffprofile& pr,
 
   instep("stiffener buckling", [&](const char*& step) {
     // 1. Recommended factors.
-    if (fac.sniped == 0) {
-      if (fac.contno == 0) {
+    if (!profiles::snipedends(fac.sniped)) {
+      if (!profiles::ownfactors(fac.contno)) {
         const beamcolumn::factors rec = beamcolumn::recommendedcontinuous(in.p);
         fac.stksc = rec.kfree;
         fac.stkpc = sgl(rec.kplate);
         fac.stmsc = rec.mfree;
         fac.stmpc = sgl(rec.mplate);
       }
-    } else if (fac.snipedno == 0) {
+    } else if (!profiles::ownfactors(fac.snipedno)) {
       fac.stks = sgl(beamcolumn::snipedk);
       fac.stms = sgl(beamcolumn::snipedm);
     }
-    const bool sniped = fac.sniped != 0;
+    const bool sniped = profiles::snipedends(fac.sniped);
     const double kst = sniped ? fac.stks : fac.stksc;
     const double mst = sniped ? fac.stms : fac.stmsc;
     const double kpl = sniped ? fac.stks : fac.stkpc;
@@ -185,8 +185,9 @@ void calcstiffbuckl(panelcase& pc, const profiles::stiffprofile& pr,
     step = "stresses, stiffener induced";
     stresses(in, d, sts, g, crit, lambdas, mst, d.pstiff, stind);
     step = "usage factors, stiffener induced";
-    const beamcolumn::interaction us = beamcolumn::usagefactors(
-        stind.siga, stind.sigacr, stind.sige, stind.sigbs, stind.sigk, stind.sigbp, stind.sigk);
+    const beamcolumn::interaction us =
+        beamcolumn::usagefactors(stind.siga, stind.sigacr, stind.sige, stind.sigbs, stind.sigk, stind.sigbp,
+                                 stind.sigk, beamcolumn::sidequotient::full);
     stind.notpassed = us.notpassed;
     stind.ufs = us.column;
     stind.ufp = sgl(us.side);
@@ -210,7 +211,7 @@ void calcstiffbuckl(panelcase& pc, const profiles::stiffprofile& pr,
     stresses(in, d, pls, g, crit, lambdap, mpl, d.pplate, plind);
     step = "usage factors, plate induced";
     const beamcolumn::interaction up = beamcolumn::usagefactors(
-        plind.siga, plind.sigacr, plind.sige, plind.sigbp, fyp, plind.sigbs, fys);
+        plind.siga, plind.sigacr, plind.sige, plind.sigbp, fyp, plind.sigbs, fys, beamcolumn::sidequotient::full);
     plind.notpassed = up.notpassed;
     plind.ufp = sgl(up.column);
     plind.ufs = up.side;

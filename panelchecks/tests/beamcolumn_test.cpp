@@ -96,16 +96,40 @@ TEST(BeamColumn, RecommendedFactors) {
   EXPECT_DOUBLE_EQ(bc::snipedm, 8);
 }
 
+// The side usage factor's bending quotient, in full (the stiffener check)
+// or stored in single precision first (the girder check's plate-induced
+// case); the column usage factor is the same either way.
+//   Siga 0: side = |0 + (1/3) / 1|; 1/3 in double is 0.333333333333333315,
+//   the single nearest it 0.3333333432674407958984375 (11184811 / 2^25).
+//   Siga 100, SigE 400 (1 - 0.25 = 0.75), sidebend 60 over 300: the single
+//   of 0.2 is 0.20000000298023224, so side = |-1/3 + 0.20000000298023224 /
+//   0.75| = |-0.33333333333333333 + 0.26666667064030965| = 0.0666666626930237
+//   against |-1/3 + 0.26666666666666667| = 0.0666666666666667 in full.
+TEST(BeamColumn, SideQuotientInFullOrSinglePrecision) {
+  const bc::interaction full = bc::usagefactors(0, 200, 400, 30, 300, 1, 3, bc::sidequotient::full);
+  const bc::interaction single = bc::usagefactors(0, 200, 400, 30, 300, 1, 3, bc::sidequotient::single);
+  EXPECT_EQ(full.side, 1.0 / 3.0);
+  EXPECT_EQ(single.side, 0.3333333432674407958984375);
+  EXPECT_EQ(full.column, single.column);
+  EXPECT_DOUBLE_EQ(full.column, 0.1);
+
+  const bc::interaction f2 = bc::usagefactors(100, 200, 400, 30, 300, 60, 300, bc::sidequotient::full);
+  const bc::interaction s2 = bc::usagefactors(100, 200, 400, 30, 300, 60, 300, bc::sidequotient::single);
+  EXPECT_NEAR(f2.side, 0.0666666666666667, 1e-16);
+  EXPECT_NEAR(s2.side, 0.0666666626930237, 1e-16);
+  EXPECT_EQ(f2.column, s2.column);
+}
+
 TEST(BeamColumn, InteractionAtTheEulerStressIsNotPassed) {
   // Siga 100, Sigacr 200, SigE 400: 1 - 0.25 = 0.75; column = 0.5 + (30 /
   // 300) / 0.75 = 0.633333; side = |-100/300 + (60/300) / 0.75| = 0.066667.
-  const bc::interaction u = bc::usagefactors(100, 200, 400, 30, 300, 60, 300);
+  const bc::interaction u = bc::usagefactors(100, 200, 400, 30, 300, 60, 300, bc::sidequotient::full);
   EXPECT_FALSE(u.notpassed);
   EXPECT_NEAR(u.column, 0.633333, 1e-6);
   EXPECT_NEAR(u.side, 0.066667, 1e-6);
   // At and beyond the Euler stress the amplification has no meaning.
   for (double sige : {100.0, 90.0}) {
-    const bc::interaction n = bc::usagefactors(100, 200, sige, 30, 300, 60, 300);
+    const bc::interaction n = bc::usagefactors(100, 200, sige, 30, 300, 60, 300, bc::sidequotient::full);
     EXPECT_TRUE(n.notpassed);
     EXPECT_EQ(n.column, 0);
     EXPECT_EQ(n.side, 0);

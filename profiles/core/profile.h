@@ -15,8 +15,10 @@
 // Precision: fields typed `double` are the program's full reals; `af`, `iz`,
 // `bftf` are single precision. `tmat` is held as a double because the girder
 // calculator keeps it so; the panel calculator stores a single-precision
-// value in it. `ri` is used only by the girder calculator, which reads it in
-// single precision.
+// value in it. `ri` is used only by the girder calculator, which holds a
+// single-precision value in it (its dialog and its case file read it so,
+// and its file writes it so); the panel calculator's case file keeps it as
+// a full real, digit for digit.
 //
 // This library depends on the frame only: the girder calculator uses it
 // without the panel checks.
@@ -88,6 +90,15 @@ struct stiffprofile {
   double r = 0;   // HP bulb radius; girder calculator: also the RHS/U corner radius
   double ri = 0;  // RHS inner corner radius (girder calculator)
 };
+
+// The profile's ends and the choice of its buckling-length and moment
+// factors, as the case records and files hold them: `sniped` 0 continuous,
+// 1 sniped; a factor option (`contno`, `snipedno`) 0 recommended, 1 the
+// user's. A hand-edited file may hold other values: any value but 0 counts
+// as 1, alike for the checks, the input echo, the end tab and the reports,
+// so that what the window shows is what was computed.
+inline bool snipedends(std::int16_t sniped) { return sniped != 0; }
+inline bool ownfactors(std::int16_t option) { return option != 0; }
 
 // Section properties; each call of calcstiffprop sets the fields its type
 // uses and leaves the others as the last profile that set them.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame/ui/twips.h"
+#include "profiles/core/profile.h"
 
 namespace profiles::ui {
 
@@ -56,8 +57,9 @@ void addendtab(QWidget* parent, const endtabdesign& d, endtabcontrols& c) {
 }
 
 void endtabcontrols::showend(int sniped, bool contno, bool snipedno) {
-  sstabcont->setcurrent(sniped);
-  QRadioButton* chosen = sniped == 0 ? (contno ? optcontno : optcontyes) : (snipedno ? optsnipedno : optsnipedyes);
+  const bool snipedpage = snipedends(static_cast<std::int16_t>(sniped));
+  sstabcont->setcurrent(snipedpage ? 1 : 0);
+  QRadioButton* chosen = snipedpage ? (snipedno ? optsnipedno : optsnipedyes) : (contno ? optcontno : optcontyes);
   const QSignalBlocker block(chosen);
   chosen->setChecked(true);
 }

@@ -23,6 +23,30 @@ void put(frame::freelistwriter& w, const T& v) {
   w.number(v);
 }
 
+// A 32-bit float field kept in a full real of the profile record, which the
+// panel calculator shares and whose file keeps the field as a full real:
+// the girder file writes and reads it in single precision, and an empty
+// line is no value as in the number fields.
+template <class D>
+struct singlefield {
+  D& v;
+};
+template <class D>
+singlefield<D> single(D& v) {
+  return {v};
+}
+void put(frame::freelistwriter& w, const singlefield<const double>& f) {
+  if (novalue(f.v)) {
+    w.optionalnumber(std::nullopt);
+  } else {
+    w.number(static_cast<float>(f.v));
+  }
+}
+void get(frame::casereader& r, const char* field, const singlefield<double>& f) {
+  const std::optional<float> o = r.optionalsingle(field);
+  f.v = o ? *o : std::numeric_limits<double>::quiet_NaN();
+}
+
 void get(frame::casereader& r, const char* field, double& v) {
   const std::optional<double> o = r.optionalnumber(field);
   v = o ? *o : std::numeric_limits<double>::quiet_NaN();
@@ -69,7 +93,7 @@ void eachvalue(In& in, Profile& pr, Props& props, F f) {
   f("tf", pr.tf);
   f("c", pr.c);
   f("r", pr.r);
-  f("ri", pr.ri);
+  f("ri", single(pr.ri));
   f("ey", props.ey);
   f("ez", props.ez);
   f("Iy", props.iy);
@@ -99,8 +123,7 @@ void readinput(state& s, const std::string& path) {
   girderchecks::girderinput in = s.girder;
   profiles::stiffprofile pr = s.profile;
   profiles::sectionprops props = s.props;
-  eachvalue(in, pr, props, [&r](const char* field, auto& v) { get(r, field, v); });
-  r.end();
+  eachvalue(in, pr, props, [&r](const char* field, auto&& v) { get(r, field, v); });
   r.checkmaterial(3, "plate material row", frame::platetablefile, in.platemat, s.matpl);
   r.checkmaterial(4, "girder material row", frame::stiffenertablefile, in.stiffmat, s.matst);
   profiles::checkprofile(r, profiles::profilevariant::wendrix, pr, s.tables, 5, 6);

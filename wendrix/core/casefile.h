@@ -3,7 +3,8 @@
 // decimal point whatever the locale, each in the precision of its field
 // (whole numbers; single precision with up to 7 significant digits; double
 // with up to 15; shortest form). A number field without a value (a factor
-// never computed) is an empty line and reads back as no value. The section
+// never computed) is an empty line and reads back as no value; so is the
+// inner corner radius ri, a single-precision field that may hold no value. The section
 // properties but A, ey, ez, Iy and Iz and the results are not stored; the
 // open road computes them again after reading.
 //
@@ -37,8 +38,8 @@ std::string casefiletext(const state& s);
 void writeinput(state& s, const std::string& path);
 
 // Reads the whole file into a copy of the case and takes it over only when
-// it is sound: exactly 45 values, every number a number that fits its field
-// (16-bit whole numbers, single precision), a profile type 0 to 8, the
+// it is sound: 45 values (whatever follows them is ignored), every number
+// a number that fits its field (16-bit whole numbers, single precision), a profile type 0 to 8, the
 // material rows inside their tables and the table row of a rolled profile
 // inside its table. Then `path` is the current file; nothing is recomputed
 // (the open road looks the yield stresses and the section properties up

@@ -140,9 +140,9 @@ inputecho showinput(const state& s) {
   e.texts.reserve(boxcount);
   for (box b : order) e.texts.emplace_back(b, echotext(s, b));
   e.plateuser = in.platemat == s.matpl.last;
-  e.tab = in.sniped == 1 ? 1 : 0;
-  e.contno = in.contno == 1;
-  e.snipedno = in.snipedno == 1;
+  e.tab = profiles::snipedends(in.sniped) ? 1 : 0;
+  e.contno = profiles::ownfactors(in.contno);
+  e.snipedno = profiles::ownfactors(in.snipedno);
   return e;
 }
 

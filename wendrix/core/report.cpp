@@ -86,7 +86,7 @@ void printreport(state& s, frame::surface& p, const reportstamp& when) {
   leftrow(p, 14.5, "Plate/Girder:", "Sigf", fmt(in.fyp, "###") + "/" + fmt(in.fys, "###"), "MPa", 1);
   leftrow(p, 15.5, "Youngs modulus", "E", fmt(in.e, "0.00E+0"), "MPa", 1);
   generalrow(p, 13.5, "Basic Usage Factor:", "UFb", fmt(in.ufb, "#0.00"));
-  const bool sniped = in.sniped != 0;
+  const bool sniped = profiles::snipedends(in.sniped);
   const std::string stms = fmt(in.stms, "###.0");
   const std::string stks = numbertext(in.stks, "##0.0");
   generalrow(p, 14.5, "Mom factor plate/gird ind:", "mp/mg",

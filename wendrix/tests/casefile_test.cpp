@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "frame/core/fileio.h"
+#include "profiles/core/dialogrules.h"
 #include "girderchecks/core/showresults.h"
 #include "started.h"
 
@@ -131,6 +133,72 @@ TEST(WendrixCaseFile, EmptyNumberLines) {
   EXPECT_EQ(wendrix::casefiletext(s), text);
 }
 
+// A file of a later version, with values added after the 45th, opens with
+// the 45 values; what follows them is not read, even what no field could
+// take.
+TEST(WendrixCaseFile, ValuesAfterThe45thAreIgnored) {
+  std::vector<std::string> l = newcase;
+  l[23] = "-80";  // Sigx1, to see the file was taken
+  l.insert(l.end(), {"1", "\"a later field\"", "", "1E+39", "40000"});
+  std::string text;
+  for (const std::string& x : l) text += x + "\r\n";
+  scratch d;
+  const std::string p = d.path("later.wx");
+  put(p, text);
+  wendrix::state s = wendrixtest::started();
+  wendrix::readinput(s, p);
+  EXPECT_EQ(s.girder.sigx1, -80);
+  EXPECT_EQ(s.app.curfile, p);
+  std::vector<std::string> first45 = newcase;
+  first45[23] = "-80";
+  EXPECT_EQ(lines(wendrix::casefiletext(s)), first45);
+}
+
+// The inner corner radius Ri (line 35) is a single-precision field: typed
+// 1.1 in the RHS dialog it is saved as 1.1, not as the 15 digits of the
+// full real that holds it (1.10000002384186); read back it is the same
+// single. An empty line 35 is no value and is written back empty.
+TEST(WendrixCaseFile, InnerRadiusIsSinglePrecision) {
+  wendrix::state s = wendrixtest::started();
+  s.profile.proftype = profiles::proftypes::rhs;
+  const auto dialog = profiles::profiledialogrules(profiles::profilevariant::wendrix, profiles::proftypes::rhs);
+  ASSERT_TRUE(dialog);
+  const auto ri = std::find_if(dialog->boxes.begin(), dialog->boxes.end(),
+                               [](const profiles::boxrule& b) { return std::string(b.name) == "istrri"; });
+  ASSERT_NE(ri, dialog->boxes.end());
+  profiles::readbox(*ri, "1.1", s.profile, 0, false);
+  EXPECT_EQ(lines(wendrix::casefiletext(s))[34], "1.1");
+
+  scratch d;
+  const std::string p = d.path("ri.wx");
+  wendrix::writeinput(s, p);
+  wendrix::state t = wendrixtest::started();
+  wendrix::readinput(t, p);
+  EXPECT_EQ(t.profile.ri, static_cast<double>(1.1f));
+  EXPECT_EQ(wendrix::casefiletext(t), wendrix::casefiletext(s));
+
+  // A file of an earlier version with the full real's digits reads the
+  // nearest single: 1.1 again.
+  std::vector<std::string> l = newcase;
+  l[34] = "1.10000002384186";
+  std::string text;
+  for (const std::string& x : l) text += x + "\r\n";
+  put(p, text);
+  wendrix::readinput(t, p);
+  EXPECT_EQ(t.profile.ri, static_cast<double>(1.1f));
+  EXPECT_EQ(lines(wendrix::casefiletext(t))[34], "1.1");
+
+  l[34] = "";
+  text.clear();
+  for (const std::string& x : l) text += x + "\r\n";
+  put(p, text);
+  wendrix::readinput(t, p);
+  EXPECT_TRUE(std::isnan(t.profile.ri));
+  EXPECT_EQ(t.profile.r, 1);     // the line before
+  EXPECT_EQ(t.props.ey, 0);      // and after keep their lines
+  EXPECT_EQ(wendrix::casefiletext(t), text);
+}
+
 // What a refused file says, and that nothing of the case changed.
 TEST(WendrixCaseFile, RefusedFiles) {
   const auto withline = [](int line, const std::string& v) {
@@ -157,7 +225,7 @@ TEST(WendrixCaseFile, RefusedFiles) {
       {"norow.wx", withline(4, "21"), "value 4 (girder material row): row 21"},
       {"type9.wx", withline(5, "9"), "value 5 (profile type): 9 is not one of 0 to 8"},
       {"tablerow.wx", withline(5, "2") /* T from the table */, ""},
-      {"longer.wx", withline(45, "1\r\n1"), "more than 45 values"},
+      {"bigri.wx", withline(35, "1E+39"), "value 35 of 45 (ri)"},
   };
   for (const fixture& f : fixtures) {
     scratch d;

@@ -10,6 +10,7 @@
 #include "frame/core/recordingsurface.h"
 #include "frame/tests/recorded.h"
 #include "profiles/core/reportblocks.h"
+#include "wendrix/core/inputs.h"
 #include "started.h"
 
 namespace {
@@ -212,6 +213,63 @@ TEST(WendrixReport, PressureSniped) {
     // The layout does not move: the girder on 38, the results on 51.5.
     ASSERT_NE(at(p, "Girder:", 38), nullptr);
     starts(p, "RESULTS:", 11, 51.5);
+  }
+}
+
+// A hand-edited file may hold a girder-end value or a factor option other
+// than 0 and 1. Any value but 0 is read as 1, alike by the echo (the tab
+// and the option shown), the check (which factors, recommended or not) and
+// the report (the ends line and the factor rows): each such case gives
+// what the case with 1 gives.
+TEST(WendrixReport, EndsAndFactorOptionsReadOneWay) {
+  struct endcase {
+    const char* what;
+    std::int16_t sniped, contno, snipedno;  // as the file holds them
+    std::int16_t refcontno, refsnipedno;    // the same case with 0 and 1
+    const char* ends;                       // the report's line 39
+    const char* kfactors;                   // its factor row on 15.5
+  } cases[] = {
+      {"sniped 2, the user's factors", 2, 0, 1, 0, 1, "Sniped girder", "0.7/0.7"},
+      {"sniped -1, recommended factors", -1, 0, 0, 0, 0, "Sniped girder", "0.8/0.8"},
+      {"sniped 2, factor option 2", 2, 0, 2, 0, 1, "Sniped girder", "0.7/0.7"},
+      {"continuous, factor option 2", 0, 2, 0, 1, 0, "Continuous girder", "0.6/0.9"},
+      {"continuous, factor option -3", 0, -3, 0, 1, 0, "Continuous girder", "0.6/0.9"},
+  };
+  const auto build = [](std::int16_t sniped, std::int16_t contno, std::int16_t snipedno) {
+    wendrix::state s = wendrixtest::started();
+    s.girder.p = 0.02;  // pressure on the girder side: recommended k 1/0.6
+    s.girder.sniped = sniped;
+    s.girder.contno = contno;
+    s.girder.snipedno = snipedno;
+    s.girder.stkpc = 0.6;
+    s.girder.stksc = 0.9;
+    s.girder.stmpc = 12;
+    s.girder.stmsc = 10;
+    s.girder.stks = 0.7;
+    s.girder.stms = 9;
+    EXPECT_TRUE(wendrix::recalculate(s).complete());
+    return s;
+  };
+  for (const endcase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const wendrix::state s = build(c.sniped, c.contno, c.snipedno);
+    const wendrix::state ref = build(c.sniped != 0 ? 1 : 0, c.refcontno, c.refsnipedno);
+    const wendrix::inputecho e = wendrix::showinput(s), refe = wendrix::showinput(ref);
+    EXPECT_EQ(e.tab, c.sniped != 0 ? 1 : 0);
+    EXPECT_EQ(e.tab, refe.tab);
+    EXPECT_EQ(e.contno, refe.contno);
+    EXPECT_EQ(e.snipedno, refe.snipedno);
+    EXPECT_EQ(e.texts, refe.texts);
+    for (std::size_t i = 0; i < s.results.rows.size(); ++i) {
+      EXPECT_EQ(s.results.rows[i].terms, ref.results.rows[i].terms) << "row " << i + 1;
+      EXPECT_EQ(s.results.rows[i].uftext, ref.results.rows[i].uftext) << "row " << i + 1;
+      EXPECT_EQ(s.results.rows[i].colour, ref.results.rows[i].colour) << "row " << i + 1;
+    }
+    wendrix::state printed = s;
+    frame::recordingsurface p = a4();
+    printreport(printed, p, when);
+    starts(p, c.ends, 11, 39);
+    ends(p, c.kfactors, 102, 15.5);
   }
 }
 

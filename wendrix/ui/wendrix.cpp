@@ -362,12 +362,12 @@ void wendrix::option(QRadioButton* button) {
   QWidget* focus = nullptr;
   if (button == optcontyes || button == optcontno) {
     in.contno = button == optcontno ? 1 : 0;
-    for (box b : continuousboxes()) input(b)->setEnabled(in.contno != 0);
-    if (in.contno != 0) focus = input(box::istkpc);
+    for (box b : continuousboxes()) input(b)->setEnabled(profiles::ownfactors(in.contno));
+    if (profiles::ownfactors(in.contno)) focus = input(box::istkpc);
   } else {
     in.snipedno = button == optsnipedno ? 1 : 0;
-    for (box b : snipedboxes()) input(b)->setEnabled(in.snipedno != 0);
-    if (in.snipedno != 0) focus = input(box::istks);
+    for (box b : snipedboxes()) input(b)->setEnabled(profiles::ownfactors(in.snipedno));
+    if (profiles::ownfactors(in.snipedno)) focus = input(box::istks);
   }
   calcall();
   if (focus != nullptr) focus->setFocus(Qt::OtherFocusReason);
@@ -377,7 +377,7 @@ void wendrix::tabclicked(int index) {
   if (!takependingentry()) return;
   girderchecks::girderinput& in = st_.girder;
   in.sniped = index == 1 ? 1 : 0;
-  showend(in.sniped, in.contno == 1, in.snipedno == 1);
+  showend(in.sniped, profiles::ownfactors(in.contno), profiles::ownfactors(in.snipedno));
   calcall();
 }
 

@@ -105,6 +105,28 @@ TEST(Tab, ChangingTheStiffenerEnds) {
   EXPECT_FALSE(t.box(box::istkpc)->isEnabled());
 }
 
+// A hand-edited file's factor option other than 0 and 1 counts as 1 (the
+// user's factors), on the tab as in the check: the page shows "No" and
+// enables its boxes.
+TEST(Tab, AFactorOptionOtherThanOneIsTheUsers) {
+  for (std::int16_t option : {2, -1}) {
+    SCOPED_TRACE(option);
+    halvextest::window t;
+    t->records().pc.input.snipedno = option;
+    t->records().pc.input.contno = option;
+    QTest::mouseClick(t->sstabcont->tabbar(), Qt::LeftButton, {},
+                      t->sstabcont->tabbar()->tabRect(1).center());
+    korveltest::settle();
+    EXPECT_TRUE(t->optsnipedno->isChecked());
+    for (box b : halvex::snipedboxes()) EXPECT_TRUE(t.box(b)->isEnabled());
+    QTest::mouseClick(t->sstabcont->tabbar(), Qt::LeftButton, {},
+                      t->sstabcont->tabbar()->tabRect(0).center());
+    korveltest::settle();
+    EXPECT_TRUE(t->optcontno->isChecked());
+    for (box b : halvex::continuousboxes()) EXPECT_TRUE(t.box(b)->isEnabled());
+  }
+}
+
 // A print device that draws on recording pages.
 class recordingprinter : public frame::printdevice {
  public:

@@ -220,6 +220,24 @@ TEST(WendrixWindow, OptionsAndTab) {
   EXPECT_EQ(QApplication::focusWidget(), t.box(box::istks));
 }
 
+// A hand-edited file's factor option other than 0 and 1 counts as 1 (the
+// user's factors), on the tab as in the check and the echo.
+TEST(WendrixWindow, AFactorOptionOtherThanOneIsTheUsers) {
+  wendrixtest::window t;
+  t->records().girder.snipedno = 2;
+  t->records().girder.contno = 2;
+  QTest::mouseClick(t->sstabcont->tabbar(), Qt::LeftButton, {},
+                    t->sstabcont->tabbar()->tabRect(1).center());
+  korveltest::settle();
+  EXPECT_TRUE(t->optsnipedno->isChecked());
+  for (box b : wendrix::snipedboxes()) EXPECT_TRUE(t.box(b)->isEnabled());
+  QTest::mouseClick(t->sstabcont->tabbar(), Qt::LeftButton, {},
+                    t->sstabcont->tabbar()->tabRect(0).center());
+  korveltest::settle();
+  EXPECT_TRUE(t->optcontno->isChecked());
+  for (box b : wendrix::continuousboxes()) EXPECT_TRUE(t.box(b)->isEnabled());
+}
+
 TEST(WendrixWindow, MaterialLists) {
   wendrixtest::window t;
   const int user = t->records().matpl.last;
