@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
@@ -208,8 +209,10 @@ void tabs(const QTabBar* bar, const QWidget* root, QStringList& cut) {
     opt.shape = bar->shape();
     const QRect room = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &opt, bar);
     const QSize need(fm.horizontalAdvance(plain(bar->tabText(i))), fm.height());
+    // The caption stands in the middle of its tab, clipped by the bar.
     const QRect seen = visiblepart(bar, root).translated(-origin(bar, root));
-    if (need.width() > room.width() || !seen.contains(opt.rect)) {
+    const QRect text = QStyle::alignedRect(bar->layoutDirection(), Qt::AlignCenter, need, room);
+    if (need.width() > room.width() || need.height() > room.height() || !seen.contains(text)) {
       cut << QString("%1 tab \"%2\": needs %3, has %4")
                  .arg(pathof(bar, root), bar->tabText(i), sizetext(need), sizetext(room.size()));
     }
@@ -243,13 +246,12 @@ void listview(const QAbstractItemView* v, const QWidget* root, QStringList& cut)
   const int width = v->viewport()->width();
   const QFontMetrics fm(v->font());
   for (int row = 0; row < model->rowCount(v->rootIndex()); ++row) {
-    const QModelIndex i = model->index(row, 0, v->rootIndex());
-    const QString text = i.data().toString();
-    const QRect r = v->visualRect(i);
+    const QString text = model->index(row, 0, v->rootIndex()).data().toString();
     const int need = fm.horizontalAdvance(text) + 6;  // the item's margins
-    if (need > width || r.right() >= width + std::max(0, r.left())) {
-      cut << QString("%1 entry \"%2\": needs %3, has %4").arg(pathof(v, root), text).arg(need).arg(width);
-    }
+    if (need > width) cut << QString("%1 entry \"%2\": needs %3, has %4").arg(pathof(v, root), text).arg(need).arg(width);
+  }
+  if (v->horizontalScrollBar() != nullptr && v->horizontalScrollBar()->maximum() > 0) {
+    cut << QString("%1: the entries scroll sideways").arg(pathof(v, root));
   }
 }
 

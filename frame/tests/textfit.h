@@ -23,6 +23,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <ostream>
 #include <string>
 
 class QLabel;
@@ -69,6 +70,10 @@ std::string fontsname(const ::testing::TestParamInfo<bool>& info);
 void shot(QWidget* w, const QString& name);
 
 }  // namespace korveltest
+
+// Texts in the failure messages of QString and QStringList comparisons.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join(" | ").toStdString() << '}'; }
 
 // Runs the tests of `suite` (a bothfonts fixture) both ways.
 #define KORVEL_BOTH_FONTS(suite) \
