@@ -85,11 +85,11 @@ void applynumberlocale(const QLocale& locale) {
   frame::setnumberlocale(loc);
 }
 
-void setupapplication(const QString& title, bool designfonts) {
+void setupapplication(const QString& title) {
   QCoreApplication::setOrganizationName("Korvel");
   // Not the display name: Linux would append it to every window caption.
   QCoreApplication::setApplicationName(title);
-  if (designfonts) registerdesignfonts();
+  registerdesignfonts();
   installfontsubstitutes();
   // The windows are laid out in twips for an 8-point sans serif.
   QApplication::setFont(QFont("MS Sans Serif", 8));

@@ -15,12 +15,12 @@ inline QString qs(const std::string& s) { return QString::fromStdString(s); }
 inline std::string ss(const QString& s) { return s.toStdString(); }
 
 // Names the application (the title of its message boxes and help viewer),
-// registers the metric-compatible Tahoma (registerdesignfonts) unless
-// `designfonts` is false, installs the font substitutes, makes the 8-point
-// "MS Sans Serif" the default font of the windows (their layouts in twips
-// are made for it), sets the suite's window icon and the number locale from
-// the system (QLocale()). Call right after QApplication is made.
-void setupapplication(const QString& title, bool designfonts = true);
+// registers the metric-compatible Tahoma (registerdesignfonts), installs
+// the font substitutes, makes the 8-point "MS Sans Serif" the default font
+// of the windows (their layouts in twips are made for it), sets the suite's
+// window icon and the number locale from the system (QLocale()). Call right
+// after QApplication is made.
+void setupapplication(const QString& title);
 inline void setupapplication(frame::calculator c) {
   setupapplication(QString::fromUtf8(frame::calculatordata(c).title));
 }

@@ -163,6 +163,7 @@ TEST_P(LauncherTexts, Whole) {
   w.show();
   korveltest::settle();
   korveltest::expectwhole(&w, "start window");
+  korveltest::shot(&w, "launcher");
 }
 
 }  // namespace
