@@ -7,7 +7,7 @@ korvel_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation
+  fonts-liberation fonts-wine
   clang libclang-rt-14-dev
 )
 

@@ -1,5 +1,6 @@
 #include "frame/ui/about.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <algorithm>
 #include <QGroupBox>
@@ -8,6 +9,7 @@
 
 #include "frame/ui/activation.h"
 #include "frame/ui/artwork.h"
+#include "frame/ui/textfit.h"
 #include "frame/ui/twips.h"
 
 namespace frame::ui {
@@ -48,33 +50,54 @@ aboutbox::aboutbox(QWidget* mainwindow, frame::calculator c)
   logo->setPixmap(logopixmap(65));
   logo->setAlignment(Qt::AlignCenter);
 
+  // Every line stands whole where the design places it: a line wider than
+  // its label (the stand-in fonts run wider) takes the room to the frame's
+  // inner edge, and a narrower font beyond that (frame/ui/textfit.h).
+  const int right = fra->width() - pxx(120);
+  const auto wholelines = [right](QLabel* l) {
+    const QSize need = l->fontMetrics().boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, l->text()).size();
+    if (need.width() > l->width()) l->resize(std::min(need.width(), right - l->x()), l->height());
+    fittext(l);
+  };
   auto* ab1 = addlabel(fra, "ab1", QString::fromUtf8(info.spacedtitle), 1650, 375, 5340, 375);
   ab1->setFont(tahoma(c == frame::calculator::wendrix ? 15.75 : 13.5));
+  wholelines(ab1);
   // The same order on the screen for every calculator: title, version,
   // description, rule text. Halvex and Wendrix keep the version in ab2, the
   // description in ab3 and the rule text in ab4.
-  addlabel(fra, labelsmoved ? "ab2" : "ab4", QString::fromUtf8(frame::versiontext), 1650, 900, 5715, 255);
+  wholelines(addlabel(fra, labelsmoved ? "ab2" : "ab4", QString::fromUtf8(frame::versiontext), 1650, 900, 5715, 255));
   auto* desc = addlabel(fra, labelsmoved ? "ab3" : "ab2", QString::fromUtf8(info.description), 1650, 1350,
                         5640, obrin2 ? 465 : 240);
-  desc->setWordWrap(true);
-  // The label grows to hold its whole text (a long line wraps in the fonts
-  // that stand in for Tahoma); what lies below it moves down by as much,
-  // into the room under the last lines.
-  const int grow = std::max(0, desc->heightForWidth(desc->width()) - desc->height());
-  desc->resize(desc->width(), desc->height() + grow);
-  auto* rule = addlabel(fra, labelsmoved ? "ab4" : "ab3", QString::fromUtf8(frame::ruletext), 1650,
-                        obrin2 ? 1875 : 1650, 5715, 255);
-  rule->move(rule->x(), rule->y() + grow);
+  if (obrin2) {
+    // Two lines: its last words, "based on", begin the second and lead into
+    // the rule text below. The label is as wide as the first line, so the
+    // wrap falls before them.
+    const QString text = desc->text();
+    const qsizetype lastblank = text.lastIndexOf(' ');
+    const QString first = text.left(lastblank > 0 ? text.lastIndexOf(' ', lastblank - 1) : text.size());
+    desc->setWordWrap(true);
+    // A few pixels to spare: the line is laid out in fractions of a pixel.
+    constexpr int spare = 4;
+    QFont f = desc->font();
+    for (int stretch = 100; stretch > 60; stretch -= 5) {
+      f.setStretch(stretch);
+      if (QFontMetrics(f).horizontalAdvance(first) + spare <= right - desc->x()) break;
+    }
+    if (f != desc->font()) desc->setFont(f);
+    desc->resize(std::min(desc->fontMetrics().horizontalAdvance(first) + spare, right - desc->x()), desc->height());
+    fittext(desc);
+  } else {
+    wholelines(desc);
+  }
+  wholelines(addlabel(fra, labelsmoved ? "ab4" : "ab3", QString::fromUtf8(frame::ruletext), 1650,
+                      obrin2 ? 1875 : 1650, 5715, 255));
   auto* line = new QFrame(fra);
   line->setObjectName("Line1");
   line->setFrameShape(QFrame::HLine);
   line->setFrameShadow(QFrame::Sunken);
   place(line, 1650, obrin2 ? 2400 - 15 : 2175 - 15, (obrin2 ? 7380 : 7500) - 1650, 30);
-  line->move(line->x(), line->y() + grow);
-  auto* lines = addlabel(fra, "ab5", QString::fromUtf8(suitelines), 1650, obrin2 ? 2550 : 2325, 4065, 1485);
-  lines->setWordWrap(true);
-  lines->setGeometry(lines->x(), lines->y() + grow, lines->width(),
-                     std::min(lines->height(), fra->height() - lines->y() - grow));
+  // One line each, as the texts are broken.
+  wholelines(addlabel(fra, "ab5", QString::fromUtf8(suitelines), 1650, obrin2 ? 2550 : 2325, 4065, 1485));
 
   setWindowTitle(QString::fromUtf8(frame::aboutcaptionprefix) + QString::fromUtf8(info.spacedtitle));
 

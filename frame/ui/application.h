@@ -15,10 +15,11 @@ inline QString qs(const std::string& s) { return QString::fromStdString(s); }
 inline std::string ss(const QString& s) { return s.toStdString(); }
 
 // Names the application (the title of its message boxes and help viewer),
-// installs the font substitutes, makes the 8-point "MS Sans Serif" the
-// default font of the windows (their layouts in twips are made for it), sets
-// the suite's window icon and the number locale from the system (QLocale()).
-// Call right after QApplication is made.
+// registers the metric-compatible Tahoma (registerdesignfonts), installs
+// the font substitutes, makes the 8-point "MS Sans Serif" the default font
+// of the windows (their layouts in twips are made for it), sets the suite's
+// window icon and the number locale from the system (QLocale()). Call right
+// after QApplication is made.
 void setupapplication(const QString& title);
 inline void setupapplication(frame::calculator c) {
   setupapplication(QString::fromUtf8(frame::calculatordata(c).title));
@@ -31,9 +32,22 @@ inline void setupapplication(frame::calculator c) {
 void applynumberlocale(const QLocale& locale);
 
 // The fonts the windows name that Linux lacks: "MS Sans Serif" and "arial"
-// become Liberation Sans (Arial's metrics), "Tahoma" DejaVu Sans, "Rockwell"
-// DejaVu Serif.
+// become Liberation Sans (Arial's metrics), "Tahoma" DejaVu Sans (where
+// registerdesignfonts found no Tahoma), "Rockwell" DejaVu Serif.
 void installfontsubstitutes();
+
+// The windows' Tahoma with the metrics of the design: the scalable faces
+// that Debian's fonts-wine ships (wine/fonts/tahoma.ttf and tahomabd.ttf
+// under the system's data folders, /usr/share first), which fontconfig does
+// not list, registered as application fonts. True when a regular face was
+// registered; false leaves Tahoma on its substitute. Registering again
+// while registered does nothing.
+bool registerdesignfonts();
+// Takes them away again: Tahoma falls back to its substitute (tests
+// measure the windows both ways).
+void removedesignfonts();
+// Whether the metric-compatible Tahoma is registered.
+bool designfontsregistered();
 
 // The folder of the running program, where its tables, help pages and the
 // other programs of the suite lie (QCoreApplication::applicationDirPath()).

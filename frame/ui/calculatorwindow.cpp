@@ -23,6 +23,7 @@
 #include "frame/ui/printing.h"
 #include "frame/ui/programs.h"
 #include "frame/ui/recentmenu.h"
+#include "frame/ui/textfit.h"
 #include "frame/ui/twips.h"
 #include "frame/ui/warning.h"
 
@@ -152,12 +153,19 @@ void calculatorwindow::startup() {
   run(d_.loadtables);
   setcaption(d_.captionprefix);
   run(d_.lasttables);
+  fittexts(centralWidget());
   started_ = true;
+}
+
+void calculatorwindow::layout() {
+  run(d_.layout);
+  // The frames' sizes follow the window: every text fitted to its place.
+  fittexts(centralWidget());
 }
 
 void calculatorwindow::onactivate() {
   fitstartsize();
-  run(d_.layout);
+  layout();
   run(d_.activated);
   if (d_.recalconactivate) run(d_.recalculate);
   if (recent_ != nullptr) recent_->loadrecent();
@@ -175,14 +183,14 @@ void calculatorwindow::fitstartsize() {
 
 void calculatorwindow::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
-  if (started_) run(d_.layout);
+  if (started_) layout();
 }
 
 void calculatorwindow::moveEvent(QMoveEvent* e) {
   QMainWindow::moveEvent(e);
   if (started_ && startsizepending_) {
     fitstartsize();
-    if (!startsizepending_) run(d_.layout);
+    if (!startsizepending_) layout();
   }
 }
 

@@ -229,6 +229,7 @@ class calculatorwindow : public QMainWindow, public frame::mainwindow {
 
  private:
   std::function<void()> guarded(std::function<void()> handler);
+  void layout();
   void onactivate();
   void fitstartsize();
   void opentaken(const std::string& path, int recentk);

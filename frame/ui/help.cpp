@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
+#include <algorithm>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QUrl>
@@ -73,7 +75,16 @@ helpviewer::helpviewer(const QString& folder, const QString& title)
   split->addWidget(tabs_);
   split->addWidget(browser_);
   split->setStretchFactor(1, 3);
-  split->setSizes({230, 620});
+  // The contents pane as wide as its longest title needs (its list's frame,
+  // item margins, the tab pane's margins and a scroll bar beside it), so no
+  // title is cut or scrolls sideways; the page keeps the rest.
+  int titles = 0;
+  for (const auto& p : pages_) {
+    titles = std::max(titles, contents_->fontMetrics().horizontalAdvance(QString::fromStdString(p.title)));
+  }
+  const int scrollbar = contents_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, contents_);
+  const int pane = std::max(230, titles + 2 * contents_->frameWidth() + 8 + scrollbar + 2 * 12);
+  split->setSizes({pane, std::max(620, 850 - pane)});
 
   auto* top = new QVBoxLayout(this);
   top->setContentsMargins(4, 4, 4, 4);
@@ -88,7 +99,7 @@ helpviewer::helpviewer(const QString& folder, const QString& title)
   buttons->addStretch(1);
   top->addLayout(buttons);
   top->addWidget(split, 1);
-  resize(880, 620);
+  resize(std::max(880, pane + 620 + 10), 620);
 
   connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
   connect(forward, &QPushButton::clicked, browser_, &QTextBrowser::forward);

@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "frame/core/convnum.h"
+#include "frame/ui/textfit.h"
 
 namespace frame::ui {
 
@@ -28,7 +29,27 @@ inputbox::inputbox(QWidget* parent) : QLineEdit(parent) {
   // Any change but the program's own echo is text no road has taken yet.
   connect(this, &QLineEdit::textChanged, this, [this] {
     if (!echoing_) edited_ = true;
+    fit();
   });
+}
+
+void inputbox::fit() {
+  if (fitting_) return;
+  fitting_ = true;
+  // A typed text may be long: below three fifths of the design size it
+  // scrolls instead.
+  fittext(this, 0.6);
+  fitting_ = false;
+}
+
+void inputbox::resizeEvent(QResizeEvent* e) {
+  QLineEdit::resizeEvent(e);
+  fit();
+}
+
+void inputbox::changeEvent(QEvent* e) {
+  QLineEdit::changeEvent(e);
+  if (e->type() == QEvent::FontChange) fit();
 }
 
 void inputbox::setvalue(const std::string& s) {

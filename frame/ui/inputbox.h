@@ -35,6 +35,11 @@
 //
 // Roads handle their own faults; an exception that escapes one is dropped
 // with a debug message so the event loop never sees it.
+//
+// The text stands whole in the box: a text wider than the box gets a
+// narrower font (frame/ui/textfit.h) whenever the text, the box's size or
+// its font change; a text too long even for the smallest allowed font
+// scrolls as in any edit box.
 #pragma once
 
 #include <QLineEdit>
@@ -92,9 +97,12 @@ class inputbox : public QLineEdit {
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   void queuedleave();
+  void fit();
   void showwarning(const QString& text, warnicon icon = warnicon::exclamation);
   bool runroad(const road& r, bool& busy);
   friend pendingentry takepending(QWidget* window);
@@ -109,6 +117,7 @@ class inputbox : public QLineEdit {
   bool owed_ = false;     // the enter road took the text, the leave road has not run since
   bool echoing_ = false;  // inside setvalue()
   bool quiet_ = false;    // warnings held back (the owed leave road)
+  bool fitting_ = false;  // inside fit()
   int enters_ = 0;
   int leaves_ = 0;
 };

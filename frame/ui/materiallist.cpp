@@ -8,6 +8,7 @@
 #include "frame/core/matlist.h"
 #include "frame/ui/application.h"
 #include "frame/ui/inputbox.h"
+#include "frame/ui/textfit.h"
 
 namespace frame::ui {
 
@@ -35,6 +36,8 @@ void materiallist::fill() {
     for (const std::string& n : f.names) b_.list->addItem(qs(n));
     b_.list->setCurrentIndex(f.entry);
   }
+  // Every name stands whole when chosen.
+  fittext(b_.list);
   b_.yieldbox->setvalue(f.yieldtext);
 }
 

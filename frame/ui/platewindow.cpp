@@ -12,6 +12,7 @@
 #include "frame/ui/materiallist.h"
 #include "frame/ui/paintersurface.h"
 #include "frame/ui/picturebox.h"
+#include "frame/ui/textfit.h"
 #include "frame/ui/twips.h"
 #include "frame/ui/warning.h"
 
@@ -177,15 +178,6 @@ void platewindow::fitlabel(QLabel* l, const QWidget* next, bool growleft) {
   const auto textwidth = [l] { return l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->margin() + 1; };
   int left = l->x();
   const int leftmost = growleft ? 0 : left;
-  if (textwidth() > right - left) {
-    // Not even the room to the gap: condensed, a step at a time.
-    for (int stretch : {QFont::SemiCondensed, QFont::Condensed}) {
-      if (textwidth() <= right - leftmost) break;
-      QFont f = l->font();
-      f.setStretch(stretch);
-      l->setFont(f);
-    }
-  }
   const int tw = textwidth();
   if (left + tw > right && growleft) {
     left = std::max(leftmost, right - tw);
@@ -193,6 +185,8 @@ void platewindow::fitlabel(QLabel* l, const QWidget* next, bool growleft) {
   }
   const int width = std::min(std::max(l->x() + l->width(), left + tw), right) - left;
   l->setGeometry(left, l->y(), width, l->height());
+  // Not even the room to the gap: narrower.
+  fittext(l);
 }
 
 void platewindow::fitwhy() {
@@ -207,7 +201,9 @@ QLabel* platewindow::addresultlabel(const char* name, const twipsplace& at, bool
   QLabel* l = addlabel(fr3, name, "", at.left, at.top, at.width, at.height);
   if (border) {
     l->setFrameShape(QFrame::Box);
-    l->setAlignment((l->alignment() & Qt::AlignVertical_Mask) | Qt::AlignRight);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The text a little in from the border, as the design's labels have it.
+    l->setIndent(2);
     l->setAutoFillBackground(true);
     setlabelback(l, l->palette().color(QPalette::Base));
   }
@@ -302,7 +298,7 @@ void platewindow::showlabel(const frame::outputlabel& l) {
     case frame::labelback::red: setlabelback(w, qcolor(12)); break;
     case frame::labelback::notcomputed: setlabelback(w, notcomputedcolour()); break;
   }
-  w->setText(qs(l.caption));
+  showtext(w, qs(l.caption));
 }
 
 void platewindow::showwhy(bool computed, const std::string& why) {

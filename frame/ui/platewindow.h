@@ -126,6 +126,10 @@ class platewindow : public calculatorwindow {
   QWidget* control(const std::string& name) const;
   QLabel* resultlabel(const std::string& name) const;
 
+  // One output label as a calculation gives it: its caption (whole in its
+  // place, frame/ui/textfit.h) on its background.
+  void showlabel(const frame::outputlabel& l);
+
   // The material list from the table (rows 0 to last), the yield stress in
   // "#000", the case's row selected, which runs its pick.
   void fillmatcombo();
@@ -253,9 +257,11 @@ class platewindow : public calculatorwindow {
   // another label), which does not move: the label keeps a gap of a few
   // pixels to it and grows to its text, to the right up to that gap and,
   // when `growleft`, to the left down to its container's edge with the text
-  // against `next`; a text that does not fit even so is set condensed.
+  // against `next`; a text that does not fit even so is fitted narrower
+  // (frame/ui/textfit.h).
   void fitlabel(QLabel* l, const QWidget* next, bool growleft = false);
-  // A result label in fr3: single border, the window's colour, right-aligned.
+  // A result label in fr3: single border, the window's colour, right-aligned
+  // and centred down (so the frame's indent takes no height from the text).
   QLabel* addresultlabel(const char* name, const twipsplace& at, bool border = true);
   // The rules of the output table, drawn under its labels.
   void addtablerules(std::vector<tablerule> rules);
@@ -292,7 +298,6 @@ class platewindow : public calculatorwindow {
     for (const frame::outputlabel& l : g.labels) showlabel(l);
     showwhy(g.computed, g.why);
   }
-  void showlabel(const frame::outputlabel& l);
   void showwhy(bool computed, const std::string& why);
   // A warning under the program's title; the plate sketch drawn anew.
   void warnuser(const std::string& message);

@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 
 #include "frame/ui/application.h"
+#include "frame/ui/textfit.h"
 #include "frame/ui/twips.h"
 #include "frame/ui/warning.h"
 
@@ -81,6 +82,7 @@ database::database(QWidget* mainwindow, databasehost host)
     cbodatabase_->setVisible(false);
   }
   command4_->setEnabled(host_.batch.batchcount > 0);
+  frame::ui::fittexts(this);
   placeonscreen(mainwindow);
 }
 
@@ -126,6 +128,7 @@ void database::fill() {
   for (int i = 0; i < host_.batch.batchcount; ++i) {
     cbodatabase_->addItem(qs(host_.batch.records[static_cast<std::size_t>(i)].ident));
   }
+  frame::ui::fittext(cbodatabase_);
 }
 
 void database::pick(int index) {

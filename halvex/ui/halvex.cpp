@@ -17,6 +17,7 @@
 #include "frame/ui/inputbox.h"
 #include "frame/ui/picturebox.h"
 #include "frame/ui/printing.h"
+#include "frame/ui/textfit.h"
 #include "frame/ui/recentmenu.h"
 #include "frame/ui/twips.h"
 #include "frame/ui/warning.h"
@@ -318,7 +319,7 @@ void halvex::showinput() {
 void halvex::redrawloads() { pic22->redraw(); }
 void halvex::redrawplatefield() { Pic21->redraw(); }
 void halvex::redrawresults() { pic31->redraw(); }
-void halvex::showprofilecaption() { stiffprof->setText(qs(st_.stiffprof)); }
+void halvex::showprofilecaption() { frame::ui::showtext(stiffprof, qs(st_.stiffprof)); }
 
 // ---------------------------------------------------------------- input boxes
 

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "frame/tests/guitest.h"
+#include "frame/tests/textfit.h"
 #include "frame/ui/picturebutton.h"
 #include "frame/ui/twips.h"
 
@@ -150,6 +151,19 @@ TEST(Launcher, Screenshot) {
   for (auto* b : {w.Command3, w.Command4, w.cmd_halvex, w.Command1}) {
     b->picture().scaled(159 * 3, 82 * 3).save(shots.filePath(QString("picture%1.png").arg(++i)));
   }
+}
+
+// Every text of the window stands whole, with the metric-compatible Tahoma
+// and with its substitute.
+class LauncherTexts : public korveltest::bothfonts {};
+KORVEL_BOTH_FONTS(LauncherTexts);
+
+TEST_P(LauncherTexts, Whole) {
+  Korvel_DnV w(QDir::tempPath().toStdString());
+  w.show();
+  korveltest::settle();
+  korveltest::expectwhole(&w, "start window");
+  korveltest::shot(&w, "launcher");
 }
 
 }  // namespace

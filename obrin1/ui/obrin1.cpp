@@ -126,7 +126,9 @@ void obrin1::buildoutput() {
       {"Label33", "Stress x)", {225, 900, 1700, 255}},
       {"Label34", "Lat ch 3.3.5", {225, 1500, 1700, 255}},
       {"Label35", "Permissible Usage facotor - Stress Control:", {3900, 1875, 3900, 255}},
-      {"Label36", "Buckling/Lateral:", {6300, 2100, 1600, 255}},
+      // The second permissible usage factor below the first one's box (the
+      // design has it 45 twips into that box): 1890 + 255.
+      {"Label36", "Buckling/Lateral:", {6300, 2145, 1600, 255}},
   };
   for (const designlabel& h : headings) addtext(fr3, h);
   QLabel* note = addtext(fr3, {"Label37", "x) Max of the four corners and in   the middle of the plate",
@@ -143,7 +145,7 @@ void obrin1::buildoutput() {
       {"opltaue", {5925, 1200, 750, 255}},   {"oplbusigcr", {6900, 1200, 700, 255}},
       {"oplbuuf", {7950, 1200, 900, 255}},   {"opllavm", {2400, 1500, 900, 255}},
       {"opllasigcr", {6900, 1500, 700, 255}}, {"opllauf", {7950, 1500, 900, 255}},
-      {"oplufst", {7965, 1890, 885, 255}},   {"oplufbu", {7950, 2100, 900, 255}},
+      {"oplufst", {7965, 1890, 885, 255}},   {"oplufbu", {7950, 2145, 900, 255}},
   };
   for (const auto& c : cells) addresultlabel(c.name, c.at);
   frame::ui::setlabelback(resultlabel("oplbuuf"), frame::ui::qcolor(15));

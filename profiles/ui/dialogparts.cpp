@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "frame/ui/paintersurface.h"
+#include "frame/ui/textfit.h"
 #include "frame/ui/twips.h"
 
 namespace profiles::ui {
@@ -114,7 +115,7 @@ void showvalue(QLabel* label, const shownlabel& shown) {
   QPalette p = label->palette();
   p.setColor(QPalette::Window, frame::ui::qcolor(shown.backcolour));
   label->setPalette(p);
-  label->setText(QString::fromStdString(shown.text));
+  frame::ui::showtext(label, QString::fromStdString(shown.text));
 }
 
 void centredialog(QDialog* dialog, const QWidget* mainwindow) {

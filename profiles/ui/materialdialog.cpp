@@ -14,6 +14,7 @@
 #include "frame/ui/activation.h"
 #include "frame/ui/inputbox.h"
 #include "frame/ui/materiallist.h"
+#include "frame/ui/textfit.h"
 #include "frame/ui/twips.h"
 #include "profiles/core/materials.h"
 #include "profiles/core/matform.h"
@@ -51,6 +52,7 @@ materialdialog::materialdialog(const materialcontext& ctx)
   plate_->fill();
   stiff_->fill();
   ie_->setvalue(f.ie);
+  frame::ui::fittexts(this);
 }
 
 void materialdialog::build() {

@@ -13,6 +13,7 @@
 #include "frame/ui/inputbox.h"
 #include "frame/ui/paintersurface.h"
 #include "frame/ui/picturebox.h"
+#include "frame/ui/textfit.h"
 #include "frame/ui/twips.h"
 #include "profiles/core/materials.h"
 #include "profiles/core/propdisplay.h"
@@ -105,6 +106,7 @@ profiledialog::profiledialog(const profilecontext& ctx)
   build();
   centreover(ctx.mainwindow);
   load();
+  frame::ui::fittexts(this);
   // The focus starts where the user works: the list, or the first box.
   if (cbo_ != nullptr) {
     cbo_->setFocus(Qt::OtherFocusReason);
@@ -224,6 +226,7 @@ void profiledialog::applyrow() {
     for (const std::string& item : fill.items) cbo_->addItem(QString::fromStdString(item));
     cbo_->setCurrentIndex(fill.selected);
   }
+  frame::ui::fittext(cbo_);
   if (!dims) {
     // Nothing to apply: the profile has no properties until a row is picked.
     for (const dimensionlabel& d : rules_.dimensions) showlabels({{d.name, "", lightredback}});

@@ -17,6 +17,7 @@
 #include "frame/ui/materiallist.h"
 #include "frame/ui/picturebox.h"
 #include "frame/ui/printing.h"
+#include "frame/ui/textfit.h"
 #include "frame/ui/twips.h"
 #include "frame/ui/warning.h"
 #include "girderchecks/core/showresults.h"
@@ -342,7 +343,7 @@ frame::ui::inputbox* wendrix::input(const char* name) const {
 }
 
 void wendrix::redrawloads() { pic22->redraw(); }
-void wendrix::showprofilecaption() { stiffprof->setText(qs(st_.stiffprof)); }
+void wendrix::showprofilecaption() { frame::ui::showtext(stiffprof, qs(st_.stiffprof)); }
 
 // ---------------------------------------------------------------- input boxes
 

@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 
 #include "frame/tests/guitest.h"
+#include "frame/tests/textfit.h"
 #include "frame/ui/twips.h"
 
 namespace {
@@ -130,6 +132,72 @@ TEST(AboutBox, EveryLabelHoldsItsWholeText) {
     EXPECT_LE(desc->geometry().bottom(), rule->geometry().top());
     EXPECT_LE(rule->geometry().bottom(), box.findChild<QWidget*>("Line1")->geometry().top());
     EXPECT_LE(lines->geometry().bottom(), lines->parentWidget()->height());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The lines a label shows: its text laid out in its font and width, as it
+// wraps (or breaks at its line feeds only).
+QStringList shownlines(const QLabel* l) {
+  QStringList out;
+  for (const QString& para : l->text().split('\n')) {
+    if (!l->wordWrap()) {
+      out << para;
+      continue;
+    }
+    QTextLayout layout(para, l->font());
+    QTextOption o;
+    o.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(o);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(l->contentsRect().width());
+      out << para.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+  }
+  return out;
+}
+
+// Each line of every about box stands whole as the design places it: the
+// title, version, description and rule text one line each (Obrin2's
+// description two, its last words "based on" beginning the second), the
+// suite's two lines as written; with the metric-compatible Tahoma and with
+// its substitute.
+class AboutTexts : public korveltest::bothfonts {};
+KORVEL_BOTH_FONTS(AboutTexts);
+
+TEST_P(AboutTexts, EveryLineWhole) {
+  QWidget main;
+  for (auto c : {frame::calculator::halvex, frame::calculator::wendrix, frame::calculator::obrin1,
+                 frame::calculator::obrin2}) {
+    frame::ui::aboutbox box(&main, c);
+    box.show();
+    korveltest::settle();
+    const std::string what = frame::calculatordata(c).title;
+    korveltest::expectwhole(&box, what + " about box");
+    const bool moved = c == frame::calculator::halvex || c == frame::calculator::wendrix;
+    const QString description = QString::fromUtf8(frame::calculatordata(c).description);
+    for (const char* name : {"ab1", moved ? "ab2" : "ab4", moved ? "ab4" : "ab3"}) {
+      EXPECT_EQ(shownlines(box.label(name)), QStringList{box.label(name)->text()}) << what << " " << name;
+    }
+    const QStringList desc = shownlines(box.label(moved ? "ab3" : "ab2"));
+    if (c == frame::calculator::obrin2) {
+      EXPECT_EQ(desc, (QStringList{"Buckling control of a simply supported plate with one free edge", "based on"}));
+    } else {
+      EXPECT_EQ(desc, QStringList{description}) << what;
+    }
+    EXPECT_EQ(shownlines(box.label("ab5")),
+              (QStringList{"Korvel - Tandor", "Stability control of Plates, Stiffeners and Girders"}));
+    // in the design's places
+    EXPECT_EQ(box.label("ab1")->pos(), frame::ui::twipsrect(1650, 375, 0, 0).topLeft());
+    EXPECT_EQ(box.label(moved ? "ab3" : "ab2")->pos(), frame::ui::twipsrect(1650, 1350, 0, 0).topLeft());
+    EXPECT_EQ(box.label("ab5")->pos(),
+              frame::ui::twipsrect(1650, c == frame::calculator::obrin2 ? 2550 : 2325, 0, 0).topLeft());
+    korveltest::shot(&box, QString("about-%1").arg(frame::calculatordata(c).program));
   }
 }
 

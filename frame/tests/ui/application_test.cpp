@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontInfo>
+#include <QFontMetricsF>
 
 #include "frame/core/convnum.h"
 #include "frame/core/numfmt.h"
@@ -54,6 +55,30 @@ TEST(Fonts, TheDesignFontsHaveStandIns) {
   EXPECT_EQ(QFontInfo(QFont("arial")).family(), "Liberation Sans");
   EXPECT_EQ(QFontInfo(QFont("MS Sans Serif")).family(), "Liberation Sans");
   EXPECT_EQ(QCoreApplication::applicationName(), "korveltest");
+}
+
+// fonts-wine's scalable Tahoma is registered at set-up (the tests' main
+// sets up as the programs do): "Tahoma" is that face, regular and bold,
+// narrower than its stand-in; taken away, Tahoma falls back to DejaVu Sans.
+TEST(Fonts, TheMetricCompatibleTahoma) {
+  if (!frame::ui::designfontsregistered()) GTEST_SKIP() << "no fonts-wine here";
+  const auto tahoma = [](bool bold = false) {
+    QFont f("Tahoma");
+    f.setPointSizeF(9);
+    f.setBold(bold);
+    return f;
+  };
+  EXPECT_EQ(QFontInfo(tahoma()).family(), "Tahoma");
+  EXPECT_EQ(QFontInfo(tahoma(true)).family(), "Tahoma");
+  EXPECT_TRUE(QFontInfo(tahoma(true)).bold());
+  const double width = QFontMetricsF(tahoma()).horizontalAdvance("3273.0");
+  EXPECT_TRUE(frame::ui::registerdesignfonts());  // again: nothing changes
+  frame::ui::removedesignfonts();
+  EXPECT_FALSE(frame::ui::designfontsregistered());
+  EXPECT_EQ(QFontInfo(tahoma()).family(), "DejaVu Sans");
+  EXPECT_GT(QFontMetricsF(tahoma()).horizontalAdvance("3273.0"), 1.08 * width);
+  EXPECT_TRUE(frame::ui::registerdesignfonts());
+  EXPECT_EQ(QFontInfo(tahoma()).family(), "Tahoma");
 }
 
 }  // namespace

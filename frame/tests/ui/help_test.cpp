@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include "frame/tests/guitest.h"
+#include "frame/tests/textfit.h"
 
 namespace {
 
@@ -110,6 +111,29 @@ TEST(ShippedHelp, HalvexPagesLieBesideThePrograms) {
     v->grab().save(QDir(qEnvironmentVariable("KORVEL_SHOTS")).filePath("help.png"));
   }
   delete v;
+}
+
+// The viewer of each calculator's shipped help shows its texts whole, with
+// the metric-compatible Tahoma and with its substitute: the buttons, the
+// tabs, the contents list (as wide as its longest title) and the search
+// tab.
+class HelpTexts : public korveltest::bothfonts {};
+KORVEL_BOTH_FONTS(HelpTexts);
+
+TEST_P(HelpTexts, Whole) {
+  korveltest::warnings w;
+  for (auto c : {frame::calculator::halvex, frame::calculator::wendrix, frame::calculator::obrin2, frame::calculator::obrin1}) {
+    auto* v = frame::ui::helpcontents(nullptr, "", c);
+    ASSERT_NE(v, nullptr) << qPrintable(w.last());
+    korveltest::settle();
+    korveltest::expectwhole(v, frame::calculatordata(c).title + std::string(" help, contents"));
+    korveltest::shot(v, QString("help-%1").arg(frame::calculatordata(c).program));
+    v->search("plate");
+    v->showsearch();
+    korveltest::settle();
+    korveltest::expectwhole(v, frame::calculatordata(c).title + std::string(" help, search"));
+    delete v;
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "frame/core/fileio.h"
+#include "frame/tests/textfit.h"
 #include "halvex/core/batch.h"
 #include "halvex/core/casefile.h"
 #include "halvex/ui/database.h"
@@ -353,6 +354,28 @@ TEST(BatchWindow, Screenshot) {
     korveltest::settle();
     d.grab().save(shots.filePath("database-open.png"));
     t->grab().save(shots.filePath("database-main.png"));
+  });
+}
+
+// The batch window shows its texts whole, with the metric-compatible
+// Tahoma and with its substitute: before a batch, and listing a batch
+// whose first stiffener has a long identification.
+class BatchWindowTexts : public korveltest::bothfonts {};
+KORVEL_BOTH_FONTS(BatchWindowTexts);
+
+TEST_P(BatchWindowTexts, Whole) {
+  halvextest::window t;
+  const std::string input = t.path("long.hvi");
+  std::string content = frame::readfile(fixture("small.hvi"));
+  content.replace(content.find("\"ST1\""), 5, "\"Longitudinal stiffener 12, frame 140\"");
+  frame::writefileatomic(input, content);
+  withdatabase(t, [&](database& d) {
+    korveltest::expectwhole(&d, "before a batch");
+    ASSERT_TRUE(d.openfile(QString::fromStdString(input)));
+    korveltest::settle();
+    EXPECT_EQ(d.list()->itemText(0), "Longitudinal stiffener 12, frame 140");
+    korveltest::expectwhole(&d, "a batch listed");
+    korveltest::shot(&d, "database-long");
   });
 }
 

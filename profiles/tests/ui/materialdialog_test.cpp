@@ -12,6 +12,7 @@
 
 #include "frame/core/numfmt.h"
 #include "frame/tests/guitest.h"
+#include "frame/tests/textfit.h"
 #include "frame/ui/activation.h"
 #include "frame/ui/inputbox.h"
 #include "frame/ui/twips.h"
@@ -307,6 +308,26 @@ TEST(MaterialDialog, Screenshot) {
   c.fys = 355;
   opened d(c);
   d.dialog.grab().save(QDir(qEnvironmentVariable("KORVEL_SHOTS")).filePath("halvex-mat.png"));
+}
+
+// The dialog shows its texts whole, with the metric-compatible Tahoma and
+// with its substitute: as it opens, with the widest yield stresses and
+// modulus, and with a material name longer than the shipped ones.
+class MaterialDialogTexts : public korveltest::bothfonts {};
+KORVEL_BOTH_FONTS(MaterialDialogTexts);
+
+TEST_P(MaterialDialogTexts, Whole) {
+  calculator c;
+  c.matpl.names[0] = "S460ML NV F420 Z35";
+  c.matst.names[1] = "S460ML NV F420 Z35";
+  c.stiffmat = 17;
+  c.fys = 355;
+  opened d(c);
+  korveltest::expectwhole(&d.dialog, "as it opens");
+  korveltest::fillwidest(&d.dialog, {});
+  EXPECT_EQ(d.dialog.findChild<inputbox*>("ie")->text(), "-9.99E+38");
+  korveltest::expectwhole(&d.dialog, "widest texts");
+  korveltest::shot(&d.dialog, "halvex-mat-widest");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include "frame/core/numfmt.h"
 #include "frame/tests/guitest.h"
+#include "frame/tests/textfit.h"
 #include "frame/ui/activation.h"
 #include "frame/ui/inputbox.h"
 #include "frame/ui/paintersurface.h"
@@ -25,6 +26,7 @@
 #include "frame/ui/twips.h"
 #include "profiles/core/materials.h"
 #include "profiles/tests/ui/dialogtest.h"
+#include "profiles/ui/dialogparts.h"
 
 namespace {
 
@@ -603,6 +605,38 @@ TEST(ProfileDialogs, Screenshots) {
       opened d(c, type);
       d.dialog.grab().save(shots.filePath(
           QString("%1-%2.png").arg(variant == profilevariant::halvex ? "halvex" : "wendrix", d.dialog.objectName())));
+    }
+  }
+}
+
+// Every dialog of both calculators shows its texts whole, with the
+// metric-compatible Tahoma and with its substitute: as it opens, and with
+// the widest text each value and box can show, every verdict "NOK".
+class ProfileDialogTexts : public korveltest::bothfonts {};
+KORVEL_BOTH_FONTS(ProfileDialogTexts);
+
+TEST_P(ProfileDialogTexts, EveryDialogWhole) {
+  for (auto variant : {profilevariant::halvex, profilevariant::wendrix}) {
+    for (std::int16_t type = 0; type <= 9; ++type) {
+      if (!profiles::profiledialogrules(variant, type)) continue;
+      calculator c;
+      c.variant = variant;
+      opened d(c, type);
+      const std::string what = std::string(variant == profilevariant::halvex ? "halvex " : "wendrix ") +
+                               d.dialog.objectName().toStdString();
+      korveltest::expectwhole(&d.dialog, what);
+      korveltest::fillwidest(&d.dialog, [](QLabel* l, const QString& text) {
+        profiles::ui::showvalue(l, {l->objectName().toStdString(), text.toStdString(), profiles::whiteback});
+      });
+      for (const char* verdict : {"slhok1", "slhok2", "slbok"}) {
+        if (QLabel* l = d.dialog.label(verdict)) {
+          profiles::ui::showvalue(l, {verdict, "NOK", profiles::lightredback});
+        }
+      }
+      korveltest::expectwhole(&d.dialog, what + ", widest texts");
+      if (type == pt::ttable || type == pt::tbuiltup) {
+        korveltest::shot(&d.dialog, QString::fromStdString(what).replace(' ', '-') + "-widest");
+      }
     }
   }
 }
