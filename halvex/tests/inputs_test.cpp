@@ -5,7 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <utility>
 
+#include <unistd.h>
+
+#include "halvex/core/casefile.h"
 #include "halvex/core/report.h"
 #include "panelchecks/core/showresults.h"
 #include "started.h"
@@ -261,21 +267,42 @@ TEST(InputBoxes, SpacingBoxesKeepTheSum) {
   EXPECT_EQ(takebox(s, box::ilg, "1150", road::enter).warning, " S >= sum s ");
 }
 
-// Two spacings near the single-precision limit: their sum does not fit a
-// single-precision field, so it is not stored as an infinity; the sum stays
-// as it was and the recalculation, which forms it again, stops on it.
-TEST(InputBoxes, SpacingSumThatDoesNotFitIsNotStored) {
-  halvex::state s = halvextest::started();
-  takebox(s, box::ib1, "3e38", road::enter);
-  EXPECT_EQ(s.pc.input.s[1], 3e38f);
-  EXPECT_EQ(s.pc.input.ssum, 600 + 3e38f);  // 3e38 + 600 fits: the spacing alone
-  const halvex::boxoutcome o = takebox(s, box::ib2, "3e38", road::leave);
-  EXPECT_EQ(s.pc.input.s[2], 3e38f);
-  EXPECT_TRUE(std::isfinite(s.pc.input.ssum));
-  EXPECT_EQ(s.pc.input.ssum, 600 + 3e38f);
-  EXPECT_TRUE(o.recalc);
-  halvex::recalculate(s);
-  EXPECT_NE(s.pc.fault.step, 0);
+// Two spacings near the single-precision limit: their sum does not fit its
+// single-precision field, which the case file's reader refuses. The
+// program never holds such a case: the second spacing is refused in its
+// box as a value that does not fit, nothing is stored, and the case it
+// keeps is one that File > Save writes and File > Open reads again.
+TEST(InputBoxes, ASpacingWhoseSumDoesNotFitIsRefused) {
+  for (const auto& [first, second] : {std::pair{box::ib1, box::ib2}, std::pair{box::ib2, box::ib1}}) {
+    SCOPED_TRACE(halvex::boxname(second));
+    halvex::state s = halvextest::started();
+    const auto spacing = [&s](box b) { return s.pc.input.s[b == box::ib1 ? 1 : 2]; };
+    halvex::boxoutcome o = takebox(s, first, "2e38", road::leave);
+    EXPECT_FALSE(o.overflow);  // 2e38 + 600 fits: the spacing alone
+    EXPECT_EQ(spacing(first), 2e38f);
+    EXPECT_EQ(s.pc.input.ssum, 600 + 2e38f);
+    for (road r : {road::enter, road::leave}) {
+      o = takebox(s, second, "2e38", r);
+      EXPECT_TRUE(o.overflow);
+      EXPECT_EQ(o.warning, " s1 + s2 <= 3.402823E+38 (too large for its field) ");
+      EXPECT_FALSE(o.information);
+      EXPECT_FALSE(o.rewrite);  // the box keeps its text
+      EXPECT_FALSE(o.recalc);
+      EXPECT_TRUE(o.next.empty());
+      EXPECT_EQ(spacing(second), 600);
+      EXPECT_EQ(s.pc.input.ssum, 600 + 2e38f);
+    }
+    // What the program holds, it saves and opens again.
+    const std::string p = (std::filesystem::temp_directory_path() /
+                           ("halvex_spacing_" + std::to_string(::getpid()) + ".hvx"))
+                              .string();
+    halvex::writeinput(s, p);
+    halvex::state t = halvextest::started();
+    EXPECT_NO_THROW(halvex::readinput(t, p));
+    EXPECT_EQ(t.pc.input.s[1], s.pc.input.s[1]);
+    EXPECT_EQ(t.pc.input.s[2], s.pc.input.s[2]);
+    std::filesystem::remove(p);
+  }
 }
 
 TEST(InputBoxes, PlateThicknessLooksThePlateYieldStressUpAgain) {

@@ -331,6 +331,10 @@ void halvex::boxroad(box b, road r) {
     w->refuse();
     return;
   }
+  if (o.overflow) {
+    w->warnandfocusback(o.warning);
+    return;
+  }
   if (o.rewrite) w->setvalue(o.text);
   if (r == road::enter) {
     if (o.warning.empty()) {

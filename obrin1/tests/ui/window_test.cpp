@@ -110,7 +110,7 @@ TEST(MainWindow, EnterInEveryBox) {
       {"ie", "206000", "2.06E+5", "", "ia"},
       {"ia", "1500", "1500", " l >= s ", "ia"},
       {"ia", "40", "40", " 50 <= l ", "ia"},
-      {"ia", "40000", "3000", " 50 <= l ", "ia"},  // does not fit: the stored value again
+      {"ia", "40000", "3000", " l <= 32767 (too large for its field) ", "ia"},  // the stored value again
       {"ib", "4000", "4000", "", "it"},
       {"it", "12,5", "12.5", "", "isigx1"},
       {"it", "0.05", "0.1", " 0.1 <= t ", "it"},

@@ -228,20 +228,21 @@ TEST(Boxes, ChainOfEnterThroughTheWindow) {
   EXPECT_EQ(warned.count(), 0) << qPrintable(warned.last());
 }
 
-TEST(Boxes, WholeNumberThatDoesNotFitGivesTheRangeMessageAndRestoresTheBox) {
+TEST(Boxes, WholeNumberThatDoesNotFitNamesTheFieldsBoundAndRestoresTheBox) {
   window t;
   korveltest::warnings warned;
   inputbox* b = t->input("ia");
   korveltest::typeinto(b, "40000");
   enter(b);
   ASSERT_EQ(warned.count(), 1);
-  EXPECT_EQ(warned.last(), " 50 <= l ");
+  EXPECT_EQ(warned.last(), " l <= 32767 (too large for its field) ");
   EXPECT_EQ(b->text(), "3000");
   EXPECT_EQ(focusname(), "ia");
   korveltest::typeinto(b, "40000");
   t->records().in.sigx = -200;  // a recalculation would show UF 2.20
   tabaway(b);
   EXPECT_EQ(warned.count(), 2);
+  EXPECT_EQ(warned.last(), " l <= 32767 (too large for its field) ");
   EXPECT_EQ(b->text(), "3000");
   EXPECT_EQ(t->records().in.l, 3000);
   EXPECT_EQ(t->obuuf->text(), "1.10");
