@@ -265,8 +265,8 @@ void calculatorwindow::addmateriallist(materiallist* list) { lists_.push_back(li
 bool calculatorwindow::save(const std::string& path) {
   try {
     if (d_.writecase) d_.writecase(path);
-  } catch (const std::exception&) {
-    frame::ui::warn(this, frame::cantsavefile + path);
+  } catch (const std::exception& e) {
+    frame::ui::warn(this, frame::cantsavemessage(path, e));
     return false;
   }
   setcaption(d_.savedcaptionprefix.empty() ? d_.captionprefix : d_.savedcaptionprefix);

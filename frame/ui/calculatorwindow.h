@@ -79,8 +79,10 @@
 //   Save       to curfile without a dialog; for "New File" the dialog (no
 //              starting folder), then lastdir and pushrecent.
 //   Save As    the dialog in lastdir; pushrecent when the path differs.
-//              A failure to write gives "can't save file - " and the path;
-//              curfile, caption, lastdir and the list stay as they were.
+//              A failure to write gives "can't save file - " and the path
+//              (for a name whose symbolic links lead round in a loop, the
+//              reason on a second line: frame::cantsavemessage); curfile,
+//              caption, lastdir and the list stay as they were.
 //   Exit       closes the window, which ends the program (no question).
 // After a write the caption is savedcaptionprefix + curfile, otherwise
 // captionprefix + curfile.
