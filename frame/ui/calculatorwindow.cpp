@@ -1,5 +1,6 @@
 #include "frame/ui/calculatorwindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
@@ -150,9 +151,24 @@ void calculatorwindow::startup() {
     run(d_.newcase);
   }
   run(d_.loadtables);
+  if (startended_) return;
   setcaption(d_.captionprefix);
   run(d_.lasttables);
   started_ = true;
+}
+
+bool calculatorwindow::takematerialtables(const frame::neededtables& tables) {
+  for (const std::string& m : tables.warnings) frame::ui::warn(this, m);
+  if (tables.usable()) return true;
+  frame::ui::warn(this, tables.refusal);
+  startended_ = true;
+  return false;
+}
+
+int calculatorwindow::runprogram() {
+  if (startended_) return 1;
+  show();
+  return QApplication::exec();
 }
 
 void calculatorwindow::onactivate() {

@@ -5,7 +5,9 @@
 //   - the start-up order: size and place (1024 x 729.6 pixels outer size,
 //     centred), the program folder, the decimal-separator probe and the new
 //     case in the calculator's order, its tables, the caption, its last
-//     tables;
+//     tables; a material table the calculator cannot work without ends the
+//     start-up after a message that names the file, and the program ends
+//     (takematerialtables, runprogram);
 //   - the activation steps: the frames as fractions of the window, the
 //     recalculation where the calculator wants it, loading the recent-file
 //     menu; the frames are laid out again whenever the window is resized;
@@ -97,6 +99,7 @@
 
 #include "frame/core/appstate.h"
 #include "frame/core/calculators.h"
+#include "frame/core/mattable.h"
 #include "frame/core/printjob.h"
 #include "frame/core/recentfiles.h"
 #include "frame/ui/activation.h"
@@ -173,6 +176,14 @@ class calculatorwindow : public QMainWindow, public frame::mainwindow {
   void printcase();
   void startlauncher();
 
+  // The last step of main(): shows the window and runs the program until
+  // it ends. A start-up that ended (a material table the calculator cannot
+  // work without, see takematerialtables) shows nothing and returns 1.
+  int runprogram();
+  // True when the start-up ended after its message: the window is not to
+  // be shown.
+  bool startended() const { return startended_; }
+
   // Takes the value typed but not confirmed in the focused input box (its
   // leave road runs). False when the road refused the text as no number:
   // the command that asked must not run.
@@ -225,6 +236,14 @@ class calculatorwindow : public QMainWindow, public frame::mainwindow {
   // Last in the calculator's constructor: the start-up order.
   void startup();
 
+  // In the calculator's loadtables, once its material tables are read
+  // (frame::readneededtables): shows their warnings; when a table cannot be
+  // used, shows the refusal, which names the file and why, and ends the
+  // start-up in order: nothing more of it runs, startended() becomes true
+  // and runprogram() ends the program. False then, and the calculator's
+  // loadtables stops.
+  bool takematerialtables(const frame::neededtables& tables);
+
   void resizeEvent(QResizeEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
@@ -244,6 +263,7 @@ class calculatorwindow : public QMainWindow, public frame::mainwindow {
   recentmenu* recent_ = nullptr;
   std::vector<materiallist*> lists_;
   bool started_ = false;
+  bool startended_ = false;
   bool startsizepending_ = false;
 };
 

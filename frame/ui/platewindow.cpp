@@ -320,7 +320,6 @@ void platewindow::showlimitstate(bool uls) {
   }
 }
 
-void platewindow::warnuser(const std::string& message) { warn(this, message); }
 
 void platewindow::redrawsketch() { pic22->redraw(); }
 

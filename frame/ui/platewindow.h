@@ -198,8 +198,7 @@ class platewindow : public calculatorwindow {
       setdefaults(st, [](frame::printlayout& pl) { measuredefaultprinter(pl); });
     };
     d.loadtables = [this, &st] {
-      const std::string message = frame::readmatfile(st.app, st.matpl);
-      if (!message.empty()) warnuser(message);
+      if (!takematerialtables(frame::readneededtables(st.app, {{frame::platetablefile, &st.matpl}}))) return;
       frame::getfyk(st.matpl, st.in.platemat, st.in.t, st.in.fyp);
       fillmatcombo();
       showinput();
@@ -294,8 +293,7 @@ class platewindow : public calculatorwindow {
   }
   void showlabel(const frame::outputlabel& l);
   void showwhy(bool computed, const std::string& why);
-  // A warning under the program's title; the plate sketch drawn anew.
-  void warnuser(const std::string& message);
+  // The plate sketch drawn anew.
   void redrawsketch();
   // The limit-state options for the case.
   void showlimitstate(bool uls);

@@ -15,33 +15,8 @@ void setdefaults(state& s, const pagemeasure& measure) {
 
 void followcase(state& s) { profiles::followcase(s, variant, s.pc.input); }
 
-namespace {
-
-// A material table that could not be read gives no yield stress; unless
-// one came from elsewhere (a batch header), the checks that need it have
-// nothing to work with, and the red line says which table is missing.
-bool noyield(const frame::mattable& table, float fy) { return table.last < 0 && !(fy > 0); }
-
-std::string unreadtable(const char* which, const char* file) {
-  return std::string("the ") + which + " material table " + file +
-         " could not be read: there is no yield stress";
-}
-
-}  // namespace
-
 panelchecks::chainreport recalculate(state& s) {
-  const panelchecks::panelinput& in = s.pc.input;
-  panelchecks::chainreport r;
-  if (noyield(s.matpl, in.fyp)) {
-    panelchecks::stopchain(s.pc, r, 1, unreadtable("plate", frame::platetablefile));
-    return r;
-  }
-  r = panelchecks::calcchain(s.pc, s.profile, s.props, panelchecks::chainmode::window);
-  // The plate checks stand; the stiffener check has no yield stress.
-  if ((r.complete() || r.stoppedat == 5) && noyield(s.matst, in.fys)) {
-    panelchecks::stopchain(s.pc, r, 5, unreadtable("stiffener", frame::stiffenertablefile));
-  }
-  return r;
+  return panelchecks::calcchain(s.pc, s.profile, s.props, panelchecks::chainmode::window);
 }
 
 }  // namespace halvex

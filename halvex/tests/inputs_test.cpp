@@ -368,49 +368,21 @@ TEST(InputBoxes, ProjectAndIdentificationStoreTheirText) {
 
 namespace {
 
-TEST(StartUp, MissingMaterialTablesAreNamedAndNoResultIsMadeUp) {
-  // Without tables no yield stress is looked up: fyp and fys stay 0, and the
-  // recalculation stops with its red line instead of showing numbers.
+// Without its material tables the calculator cannot work: start-up names
+// each table it cannot use in one refusal, after which the program ends
+// (the window's part is in the window tests). A missing stiffener table is
+// no different from a missing plate table.
+TEST(StartUp, MissingMaterialTablesAreNamedAndRefused) {
   halvex::state s;
   s.app.apppath = "/nonexistent-korvel-folder";
   halvex::setdefaults(s);
-  const auto messages = halvex::readtables(s);
-  ASSERT_EQ(messages.size(), 2u);
-  EXPECT_EQ(messages[0], "can't find file - /nonexistent-korvel-folder/matpl.dat");
-  EXPECT_EQ(messages[1], "can't find file - /nonexistent-korvel-folder/matst.dat");
-  halvex::followcase(s);
-  EXPECT_EQ(s.stiffprof, "Built-up: L 200x90x9.0x12.0");
-  EXPECT_EQ(s.pc.input.fyp, 0);
-  const auto report = halvex::recalculate(s);
-  EXPECT_FALSE(report.complete());
-  EXPECT_NE(s.pc.fault.step, 0);
-  // The red line names the table, not the division it would come to.
-  const std::string plate =
-      "the plate material table matpl.dat could not be read: there is no yield stress";
-  EXPECT_EQ(s.pc.fault.step, 1);
-  EXPECT_EQ(s.pc.fault.reason, plate);
-  EXPECT_EQ(panelchecks::notmademessage(s.pc.fault), " Calculation not made - " + plate + " ");
-}
-
-// Only the stiffener table is missing: the plate checks are made, the
-// stiffener check is not, and its red line names the table.
-TEST(StartUp, AMissingStiffenerTableStopsOnlyTheStiffenerCheck) {
-  halvex::state s;
-  s.app.apppath = KORVEL_DATA_DIR;
-  halvex::setdefaults(s);
-  halvex::readtables(s);
-  s.matst = frame::mattable{};  // as if matst.dat could not be read
-  s.pc.input.fys = 0;
-  halvex::followcase(s);
-  EXPECT_EQ(s.pc.input.fyp, 225);
-  const auto report = halvex::recalculate(s);
-  EXPECT_EQ(report.stoppedat, 5);
-  EXPECT_EQ(s.pc.fault.reason,
-            "the stiffener material table matst.dat could not be read: there is no yield stress");
-  EXPECT_EQ(s.pc.plate.buckrow[1].uftext, "0.54");
-  // A yield stress from elsewhere (a batch header) is used as it stands.
-  s.pc.input.fys = 235;
-  EXPECT_TRUE(halvex::recalculate(s).complete());
+  const frame::neededtables t = halvex::readtables(s);
+  EXPECT_FALSE(t.usable());
+  EXPECT_TRUE(t.warnings.empty());
+  EXPECT_EQ(t.refusal,
+            "can't find file - /nonexistent-korvel-folder/matpl.dat\n"
+            "can't find file - /nonexistent-korvel-folder/matst.dat\n"
+            "The calculator cannot work without these material tables and ends.");
 }
 
 TEST(StartUp, NewCaseDefaultsAndThePageMeasurement) {

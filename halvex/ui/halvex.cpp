@@ -59,7 +59,7 @@ halvex::halvex(std::unique_ptr<frame::settingsstore> recentstore)
   d.recalconactivate = true;
   d.newcase = [this] { setdefaults(st_, [](frame::printlayout& pl) { frame::ui::measuredefaultprinter(pl); }); };
   d.loadtables = [this] {
-    for (const std::string& m : readtables(st_)) frame::ui::warn(this, m);
+    if (!takematerialtables(readtables(st_))) return;
     followcase(st_);
     showprofilecaption();
   };

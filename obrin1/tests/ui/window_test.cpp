@@ -12,6 +12,7 @@
 #include <QRadioButton>
 
 #include "frame/ui/application.h"
+#include "frame/tests/tablesfolder.h"
 #include "frame/ui/help.h"
 #include "frame/ui/picturebox.h"
 #include "frame/ui/platewindow.h"
@@ -342,6 +343,24 @@ TEST(MainWindow, Screenshot) {
   t->calcplate();
   korveltest::settle();
   t->grab().save(QDir(qEnvironmentVariable("KORVEL_SHOTS")).filePath("obrin1-failed.png"));
+}
+
+}  // namespace
+
+namespace {
+
+// Start-up with a material table the calculator cannot work without
+// (matpl.dat): missing, damaged or without any material, it is named with
+// why in one message and the program ends in order, showing nothing. A
+// table of more than 21 rows is used with its first 21 after its warning.
+TEST(StartUp, AMaterialTableItCannotUseEndsTheProgram) {
+  for (const char* name : {"matpl.dat"}) {
+    for (korveltest::tablefault f :
+         {korveltest::tablefault::missing, korveltest::tablefault::damaged, korveltest::tablefault::empty}) {
+      korveltest::expectstartends<obrin1::ui::obrin1>(name, f);
+    }
+    korveltest::expectlongtableused<obrin1::ui::obrin1>(name);
+  }
 }
 
 }  // namespace
