@@ -111,4 +111,18 @@ void expectlongtableused(const std::string& name) {
   EXPECT_NE(w->windowTitle().toStdString().find("New File"), std::string::npos);
 }
 
+// A rolled-profile table that is missing does not end the start-up: its
+// message, then the calculator works (its profile dialog lists nothing).
+template <class W>
+void expectprofiletablemissingworks(const std::string& name) {
+  tablesfolder folder(tablechange(name, tablefault::missing));
+  QTemporaryDir settings;
+  warnings warned;
+  auto w = std::make_unique<W>(frame::ui::filesettings(settings.filePath("recent.ini")));
+  EXPECT_FALSE(w->startended());
+  ASSERT_EQ(warned.count(), 1);
+  EXPECT_EQ(warned.last().toStdString(), "can't find file - " + folder.file(name));
+  EXPECT_NE(w->windowTitle().toStdString().find("New File"), std::string::npos);
+}
+
 }  // namespace korveltest

@@ -348,6 +348,9 @@ TEST(StartUp, AMaterialTableItCannotUseEndsTheProgram) {
     }
     korveltest::expectlongtableused<halvex::ui::halvex>(name);
   }
+  // A rolled-profile table is no material table: its message, and the
+  // calculator works on.
+  korveltest::expectprofiletablemissingworks<halvex::ui::halvex>("lprof.dat");
 }
 
 }  // namespace

@@ -374,6 +374,9 @@ TEST(StartUp, AMaterialTableItCannotUseEndsTheProgram) {
     }
     korveltest::expectlongtableused<wendrix::ui::wendrix>(name);
   }
+  // A rolled-profile table is no material table: its message, and the
+  // calculator works on.
+  korveltest::expectprofiletablemissingworks<wendrix::ui::wendrix>("lprof.dat");
 }
 
 }  // namespace
