@@ -34,8 +34,9 @@
 //       d.aboutcaption = "&About OBRIN1";
 //       d.recalconactivate = false;           // Halvex and Wendrix: true
 //       d.newcase = [this] { setdefaults(st_, ...); };
-//       d.loadtables = [this] { readmatfile...; getfyk...; fillmatcombo...;
-//                               showinput(); calcplate(); };
+//       d.loadtables = [this] {
+//         if (!takematerialtables(frame::readneededtables(...))) return;
+//         getfyk...; fillmatcombo...; showinput(); calcplate(); };
 //       d.readcase = [this](const std::string& p) { readinput(st_, p); };
 //       d.writecase = [this](const std::string& p) { writeinput(st_, p); };
 //       d.afteropen = [this](int) { redraw sketch; calcplate(); showinput();
