@@ -8,6 +8,5 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   frame::ui::setupapplication(frame::calculator::halvex);
   halvex::ui::halvex window;
-  window.show();
-  return app.exec();
+  return window.runprogram();
 }

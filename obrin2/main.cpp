@@ -8,6 +8,5 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   frame::ui::setupapplication(frame::calculator::obrin2);
   obrin2::ui::obrin2 window;
-  window.show();
-  return app.exec();
+  return window.runprogram();
 }

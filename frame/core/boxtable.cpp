@@ -21,6 +21,15 @@ bool wholevalue(float typed, precision p, std::int32_t& out) {
   return true;
 }
 
+std::string wholenumberbound(float typed, precision p, const char* quantity) {
+  std::int32_t w = 0;
+  if (wholevalue(typed, p, w)) return "";
+  const std::string q = quantity != nullptr ? quantity : "value";
+  const bool sixteen = p == precision::int16;
+  if (typed > 0) return " " + q + " <= " + (sixteen ? "32767" : "2147483647") + " (too large for its field) ";
+  return std::string(" ") + (sixteen ? "-32768" : "-2147483648") + " <= " + q + " (too small for its field) ";
+}
+
 std::string showvalue(float v, const char* pattern) { return fmt(v, pattern); }
 std::string showvalue(double v, const char* pattern) { return fmt(v, pattern); }
 

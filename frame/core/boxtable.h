@@ -18,8 +18,12 @@
 //      takes the single-precision value, a whole-number field the nearest
 //      whole number (halves to even). A value that does not fit a 16-bit or
 //      32-bit field stores nothing, never wraps: the box keeps its text and
-//      the road ends with the box's range message (its first check's
-//      message of this road), without redraw or recalculation (overflow);
+//      the road ends with a message that says so and names the field's
+//      bound (" l <= 32767 (too large for its field) "), without redraw or
+//      recalculation (overflow). A box may refuse a value the same way when
+//      something the case keeps with it would not fit (its fits step: a
+//      sum held in a field of its own), so that the program never holds a
+//      case its own case-file reader refuses;
 //   3. the field is stored and shown again in the box's pattern;
 //   4. the box's own follow-up step, if any (e.g. a sum or a lookup that
 //      follows the new value at once);
@@ -108,6 +112,13 @@ struct boxdef {
   bool checkshown = false;      // the checks judge the value as shown in the box
   void (*stored)(R&, road) = nullptr;              // follow-up step after the store
   void (*checked)(R&, road, bool passed) = nullptr;  // after-check step
+  // How the messages name the quantity ("l", "E-modulus"): the message of
+  // a whole number that does not fit its field names it.
+  const char* quantity = nullptr;
+  // The message when the typed value does not fit what the case keeps with
+  // it, "" when it fits; the value is then refused as one that does not
+  // fit its field.
+  std::string (*fits)(const R&, double value) = nullptr;
 };
 
 template <class Tag = int>
@@ -115,9 +126,9 @@ struct boxresult {
   // The text was no number: nothing was stored; show mismatchmessage and
   // put the focus back; nothing else happens.
   bool mismatch = false;
-  // A whole number that does not fit the box's field: nothing was stored,
-  // the box keeps its text; `warning` holds the range message (empty for a
-  // box without checks); the focus goes back; nothing else happens.
+  // A value that does not fit the box's field (or what the case keeps
+  // with it): nothing was stored, the box keeps its text; `warning` says
+  // so and names the bound; the focus goes back; nothing else happens.
   bool overflow = false;
   // The box's new text, to be written into the box.
   bool rewrite = false;
@@ -136,6 +147,9 @@ namespace detail {
 
 // A whole number for a 16-bit or 32-bit field; false when it does not fit.
 bool wholevalue(float typed, precision p, std::int32_t& out);
+// The message for a typed number that a 16-bit or 32-bit field cannot
+// hold, naming `quantity` and the bound it passes; "" when it fits.
+std::string wholenumberbound(float typed, precision p, const char* quantity);
 
 std::string showvalue(float v, const char* pattern);
 std::string showvalue(double v, const char* pattern);
@@ -281,9 +295,15 @@ boxresult<Tag> takebox(R& rec, const appstate& app, const boxdef<R, Tag>& d,
     out.warning = r == road::enter || c.leave == nullptr ? c.enter : c.leave;
     out.icon = r == road::enter ? c.entericon : c.leaveicon;
   };
-  if (!detail::store(d.field, rec, typed)) {
+  std::string nofit;
+  const precision kind = d.field.kind();
+  if (kind == precision::int16 || kind == precision::int32) {
+    nofit = detail::wholenumberbound(typed, kind, d.quantity);
+  }
+  if (nofit.empty() && d.fits != nullptr) nofit = d.fits(rec, typed);
+  if (!nofit.empty() || !detail::store(d.field, rec, typed)) {
     out.overflow = true;
-    if (!d.checks.empty()) message(d.checks.front());
+    out.warning = nofit;
     return out;
   }
   out.rewrite = true;

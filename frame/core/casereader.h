@@ -16,14 +16,13 @@
 #include <string>
 
 #include "frame/core/appstate.h"
+#include "frame/core/fileio.h"
 #include "frame/core/freelist.h"
 #include "frame/core/mattable.h"
 
 namespace frame {
 
 inline constexpr const char* cantreadfile = "can't read file - ";
-// The message of a case file that cannot be written: this and the path.
-inline constexpr const char* cantsavefile = "can't save file - ";
 
 // A case file that cannot be taken over: what is wrong, for the user. The
 // message reads "can't read file - <path>", a line break and the reason.

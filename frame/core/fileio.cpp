@@ -1,11 +1,13 @@
 #include "frame/core/fileio.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <random>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,6 +22,7 @@ std::string kindtext(fileerror::kind k) {
     case fileerror::kind::unreadable: return "cannot read file";
     case fileerror::kind::toolarge: return "file too large";
     case fileerror::kind::unwritable: return "cannot write file";
+    case fileerror::kind::linkloop: return "symbolic link loop";
   }
   return "file error";
 }
@@ -28,7 +31,14 @@ std::string kindtext(fileerror::kind k) {
 fileerror::fileerror(kind k, std::string path, std::string detail)
     : std::runtime_error(kindtext(k) + " " + path + (detail.empty() ? "" : ": " + detail)),
       kind_(k),
-      path_(std::move(path)) {}
+      path_(std::move(path)),
+      reason_(std::move(detail)) {}
+
+std::string cantsavemessage(const std::string& path, const std::exception& failure) {
+  const auto* e = dynamic_cast<const fileerror*>(&failure);
+  if (e != nullptr && e->what_kind() == fileerror::kind::linkloop) return cantsavefile + path + "\n" + e->reason();
+  return cantsavefile + path;
+}
 
 namespace {
 
@@ -40,18 +50,26 @@ std::size_t namelimit(const std::filesystem::path& dir) {
 
 // The file a path names, through any symbolic links (also one that points
 // to a file not yet there), so a save replaces the file a link points to
-// and keeps the link.
-std::filesystem::path linkedfile(const std::filesystem::path& path) {
+// and keeps the link. A link met twice is a loop, and a chain of more
+// links than the system itself follows leads nowhere either: both are
+// refused (linkloop), so a save never replaces a link with a file.
+std::filesystem::path linkedfile(const std::filesystem::path& path, const std::string& shown) {
   namespace fs = std::filesystem;
+  constexpr int maxlinks = 40;  // what the system follows before it gives up (ELOOP)
   fs::path p = path;
-  for (int hops = 0; hops < 40; ++hops) {
+  std::vector<fs::path> seen;
+  for (int hops = 0;; ++hops) {
     std::error_code ec;
     if (!fs::is_symlink(fs::symlink_status(p, ec)) || ec) return p;
+    const fs::path here = fs::absolute(p, ec).lexically_normal();
+    if (hops >= maxlinks || std::find(seen.begin(), seen.end(), here) != seen.end()) {
+      throw fileerror(fileerror::kind::linkloop, shown, linklooptext);
+    }
+    seen.push_back(here);
     const fs::path to = fs::read_symlink(p, ec);
     if (ec) return p;
     p = to.is_absolute() ? to : p.parent_path() / to;
   }
-  return p;  // a loop: the save fails on it
 }
 
 // Whether the user may replace a file or write into a folder: the system
@@ -89,6 +107,7 @@ std::string readfile(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) {
     if (errno == ENOENT || errno == ENOTDIR) throw fileerror(fileerror::kind::notfound, path, "");
+    if (errno == ELOOP) throw fileerror(fileerror::kind::linkloop, path, linklooptext);
     throw fileerror(fileerror::kind::unreadable, path, std::strerror(errno));
   }
   if (S_ISDIR(st.st_mode)) throw fileerror(fileerror::kind::unreadable, path, "is a folder");
@@ -121,10 +140,19 @@ std::string readfile(const std::string& path) {
 
 void writefileatomic(const std::string& path, const std::string& content) {
   namespace fs = std::filesystem;
-  const fs::path target = linkedfile(fs::path(path));
+  const fs::path target = linkedfile(fs::path(path), path);
   const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
   std::error_code ec;
   const fs::file_status status = fs::status(target, ec);
+  // Only a target that is not there is a new file; one that cannot be
+  // looked at (a folder on the way that is a loop of links, say) is not
+  // written over.
+  if (ec && ec != std::errc::no_such_file_or_directory) {
+    if (ec == std::errc::too_many_symbolic_link_levels) {
+      throw fileerror(fileerror::kind::linkloop, path, linklooptext);
+    }
+    throw fileerror(fileerror::kind::unwritable, path, ec.message());
+  }
   const bool replacing = !ec && fs::exists(status);
   if (replacing && !fs::is_regular_file(status)) {
     throw fileerror(fileerror::kind::unwritable, path, "is not a regular file");

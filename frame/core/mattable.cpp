@@ -65,6 +65,28 @@ std::string readmatfile(const appstate& state, mattable& matpl) {
   return readmattable(joinpath(state.apppath, platetablefile), matpl);
 }
 
+neededtables readneededtables(const appstate& state, std::initializer_list<neededtable> tables) {
+  neededtables out;
+  std::vector<std::string> unusable;
+  for (const neededtable& t : tables) {
+    const std::string path = joinpath(state.apppath, t.file);
+    std::string message = readmattable(path, *t.table);
+    // A table without a row leaves no material to choose, not even the
+    // user's own: the calculator has nothing to work with.
+    if (t.table->last < 0) {
+      unusable.push_back(message.empty() ? "Material table " + path + " holds no material" : message);
+    } else if (!message.empty()) {
+      out.warnings.push_back(std::move(message));
+    }
+  }
+  if (!unusable.empty()) {
+    for (const std::string& m : unusable) out.refusal += m + "\n";
+    out.refusal += unusable.size() == 1 ? "The calculator cannot work without this material table and ends."
+                                        : "The calculator cannot work without these material tables and ends.";
+  }
+  return out;
+}
+
 void getfyk(const mattable& matpl, double index, float t, std::int16_t& fyp) {
   const auto fy = bandyield(matpl, index, t);
   if (fy && num::fitsi16(*fy)) fyp = num::i16(*fy);

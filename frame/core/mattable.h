@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "frame/core/appstate.h"
 
@@ -43,6 +45,24 @@ std::string rowname(const mattable& table, int row);
 // The plate material of the plate calculators: "matpl.dat" from the program
 // folder into matpl; the message of readmattable.
 std::string readmatfile(const appstate& state, mattable& matpl);
+
+// The material tables a calculator cannot work without, as its start-up
+// reads them from the program folder, in the order given. A table it
+// cannot use -- missing, unreadable or damaged (the reader leaves it
+// empty), or a file without any material -- gives the refusal: one message
+// that names each such file and why and says that the program ends, after
+// which the program ends in order. A table of more than 21 rows is used
+// with its first 21 rows after its own warning.
+struct neededtable {
+  const char* file;  // "matpl.dat", "matst.dat"
+  mattable* table;
+};
+struct neededtables {
+  std::vector<std::string> warnings;  // shown, then the program goes on
+  std::string refusal;                // not empty: shown, then the program ends
+  bool usable() const { return refusal.empty(); }
+};
+neededtables readneededtables(const appstate& state, std::initializer_list<neededtable> tables);
 
 // Sets the 16-bit plate yield stress from row `index` for thickness t
 // (nearest whole number, halves to even); the user row and any row outside

@@ -413,6 +413,14 @@ std::string fmt(float value, std::string_view pattern) {
   return fmt(static_cast<double>(value), pattern, currentnumberlocale(), singledigits);
 }
 
+std::string valuetext(double value, std::string_view pattern) {
+  return novalue(value) ? std::string() : fmt(value, pattern);
+}
+
+std::string valuetext(float value, std::string_view pattern) {
+  return novalue(value) ? std::string() : fmt(value, pattern);
+}
+
 numpattern::numpattern(std::string_view pattern) : text_(pattern), parts_(parsepattern(pattern)) {}
 
 numtext fmttext(double value, std::string_view pattern, int significant) {

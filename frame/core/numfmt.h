@@ -18,6 +18,7 @@
 // single-precision 0.35 in "#0.0" shows 0.4.
 #pragma once
 
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <string>
@@ -47,6 +48,13 @@ template <std::integral T>
 std::string fmt(T value, std::string_view pattern) {
   return fmt(static_cast<double>(value), pattern);
 }
+
+// A number field without a value (an empty line of a case file leaves NaN
+// in it) shows an empty text wherever it is shown: in its box, a caption,
+// a designation or a report. Any other value as fmt shows it.
+inline bool novalue(double v) { return std::isnan(v); }
+std::string valuetext(double value, std::string_view pattern);
+std::string valuetext(float value, std::string_view pattern);
 
 namespace detail {
 // A pattern taken apart.

@@ -13,8 +13,9 @@
 //
 // takeplatebox runs a road of a box of such a table: a whole number that
 // does not fit its field stores nothing and the box shows the stored value
-// again (with the box's range message); after the thickness box the
-// yield-stress box shows fyp again as plain digits.
+// again (with the message naming the field's bound, " l <= 32767 (too
+// large for its field) "); after the thickness box the yield-stress box
+// shows fyp again as plain digits.
 #pragma once
 
 #include <string>
@@ -67,11 +68,13 @@ std::vector<boxdef<R, Tag>> plateboxes(const plateboxoptions<R>& o) {
   def fyk{"ifyk", +[](R& s) -> std::int16_t& { return s.in.fyp; }, "#00",
           {{+[](const R&, double x) { return detail::fypinrange(x); }, " 50 <= fyk <= 2000 "}}};
   fyk.next = "ie";
+  fyk.quantity = "fyk";
   v.push_back(fyk);
 
   def e{"ie", +[](R& s) -> std::int32_t& { return s.in.e; }, moduluspattern,
         {{+[](const R&, double x) { return x >= 1000; }, " 1000 <= E-modulus "}}};
   e.next = "ia";
+  e.quantity = "E-modulus";
   e.checkshown = true;
   v.push_back(e);
 
@@ -79,11 +82,13 @@ std::vector<boxdef<R, Tag>> plateboxes(const plateboxoptions<R>& o) {
         {{+[](const R&, double x) { return x >= 50; }, " 50 <= l "}}};
   for (const boxcheck<R>& c : o.lchecks) l.checks.push_back(c);
   l.next = "ib";
+  l.quantity = "l";
   v.push_back(l);
 
   def w{"ib", +[](R& s) -> std::int16_t& { return s.in.s; }, "#00",
         {{+[](const R&, double x) { return x >= 50; }, " 50 <= s "}}};
   w.next = "it";
+  w.quantity = "s";
   v.push_back(w);
 
   def t{"it", +[](R& s) -> float& { return s.in.t; }, "#0.0",

@@ -45,10 +45,10 @@ const std::vector<def>& table() {
       {.name = "ifyk", .field = +[](record& r) -> auto& { return r.fyp; }, .pattern = "#00",
        .checks = {{[](const record&, double v) { return v >= 50 && v <= 2000; },
                    " 50 <= fyk <= 2000 "}},
-       .next = "ie"},
+       .next = "ie", .quantity = "fyk"},
       {.name = "ie", .field = +[](record& r) -> auto& { return r.e; }, .pattern = "0.00E+0",
        .checks = {{[](const record&, double v) { return v >= 1000; }, " 1000 <= E-modulus "}},
-       .next = "ia", .checkshown = true},
+       .next = "ia", .checkshown = true, .quantity = "E-modulus"},
       {.name = "iew", .field = +[](record& r) -> auto& { return r.ew; }, .pattern = "#.00E+0",
        .checks = {{[](const record&, double v) { return v >= 1000; }, " 1000 <= E-modulus "}},
        .next = "cbofykp", .checkshown = true},
@@ -152,18 +152,26 @@ TEST(BoxTable, PrecisionOfEachField) {
 }
 
 // A whole number that does not fit its field stores nothing and never
-// wraps: the box keeps its text, its range message comes, nothing follows.
+// wraps: the box keeps its text, a message says that the value does not
+// fit and names the field's bound on the side it passes (the box's range
+// message would be wrong: 40000 satisfies " 50 <= l "), nothing follows.
 TEST(BoxTable, WholeNumberThatDoesNotFitStoresNothing) {
   struct c {
     const char* box;
     const char* typed;
     road way;
+    const char* message;
   };
+  const char* fykhigh = " fyk <= 32767 (too large for its field) ";
+  const char* fyklow = " -32768 <= fyk (too small for its field) ";
   const c cases[] = {
-      {"ifyk", "40000", road::enter},  {"ifyk", "40000", road::leave},
-      {"ifyk", "32767.5", road::enter},  // rounds to 32768
-      {"ifyk", "-32769", road::leave},  {"ifyk", "65836", road::enter},  // 65836 would wrap to 300
-      {"ie", "3000000000", road::enter}, {"ie", "-2147483904", road::leave},
+      {"ifyk", "40000", road::enter, fykhigh},
+      {"ifyk", "40000", road::leave, fykhigh},
+      {"ifyk", "32767.5", road::enter, fykhigh},  // rounds to 32768
+      {"ifyk", "-32769", road::leave, fyklow},
+      {"ifyk", "65836", road::enter, fykhigh},  // 65836 would wrap to 300
+      {"ie", "3000000000", road::enter, " E-modulus <= 2147483647 (too large for its field) "},
+      {"ie", "-2147483904", road::leave, " -2147483648 <= E-modulus (too small for its field) "},
   };
   for (const c& k : cases) {
     record r;
@@ -172,7 +180,8 @@ TEST(BoxTable, WholeNumberThatDoesNotFitStoresNothing) {
     EXPECT_FALSE(o.rewrite) << k.typed;
     EXPECT_EQ(r.fyp, 300) << k.typed;
     EXPECT_EQ(r.e, 210000) << k.typed;
-    EXPECT_EQ(o.warning, k.box[1] == 'f' ? " 50 <= fyk <= 2000 " : " 1000 <= E-modulus ") << k.typed;
+    EXPECT_EQ(o.warning, k.message) << k.typed;
+    EXPECT_EQ(o.icon, boxicon::exclamation) << k.typed;
     EXPECT_EQ(o.next, "") << k.typed;
     EXPECT_FALSE(o.recalc) << k.typed;
     EXPECT_EQ(o.redraw, sketch::none) << k.typed;

@@ -138,6 +138,76 @@ TEST_F(SafeSave, SymbolicLinkKeepsPointingToTheSavedFile) {
   EXPECT_EQ(frame::readfile(real), "two\r\n");
 }
 
+// Symbolic links that never lead to a file: a loop of two (a.wx -> b.wx ->
+// a.wx), a link to itself, and a chain longer than the system follows.
+// Saving onto any of them is refused as a loop and changes nothing on
+// disk: the links stay links, no file and no temporary appears. Reading
+// them is refused the same way.
+TEST_F(SafeSave, ALoopOfLinksIsRefusedAndNothingChanges) {
+  fs::create_symlink("b.wx", dir / "a.wx");
+  fs::create_symlink("a.wx", dir / "b.wx");
+  fs::create_symlink("self.wx", dir / "self.wx");
+  fs::create_symlink(dir / "sub" / "x.wx", dir / "intoloop.wx");  // sub/x.wx -> ../a.wx
+  fs::create_directories(dir / "sub");
+  fs::create_symlink("../a.wx", dir / "sub" / "x.wx");
+  fs::create_symlink("end.wx", dir / "l0.wx");
+  for (int i = 1; i <= 41; ++i) {
+    fs::create_symlink("l" + std::to_string(i - 1) + ".wx", dir / ("l" + std::to_string(i) + ".wx"));
+  }
+  const std::vector<std::string> before = names(dir);
+  for (const char* name : {"a.wx", "b.wx", "self.wx", "intoloop.wx", "l41.wx"}) {
+    const std::string p = path(name);
+    try {
+      frame::writefileatomic(p, "new\r\n");
+      ADD_FAILURE() << "saved " << name;
+    } catch (const frame::fileerror& e) {
+      EXPECT_EQ(e.what_kind(), frame::fileerror::kind::linkloop) << name << ": " << e.what();
+      EXPECT_EQ(e.path(), p);
+      EXPECT_EQ(frame::cantsavemessage(p, e), "can't save file - " + p + "\n" + frame::linklooptext);
+    }
+    try {
+      frame::readfile(p);
+      ADD_FAILURE() << "read " << name;
+    } catch (const frame::fileerror& e) {
+      EXPECT_EQ(e.what_kind(), frame::fileerror::kind::linkloop) << name << ": " << e.what();
+    }
+  }
+  EXPECT_EQ(names(dir), before);
+  for (const char* name : {"a.wx", "b.wx", "self.wx"}) EXPECT_TRUE(fs::is_symlink(dir / name)) << name;
+  EXPECT_EQ(fs::read_symlink(dir / "a.wx"), "b.wx");
+  EXPECT_EQ(fs::read_symlink(dir / "b.wx"), "a.wx");
+  EXPECT_FALSE(fs::exists(dir / "end.wx"));
+  // A chain of 40 links is no loop: its file is written at the end.
+  frame::writefileatomic(path("l39.wx"), "x");
+  EXPECT_EQ(frame::readfile(path("end.wx")), "x");
+  EXPECT_TRUE(fs::is_symlink(dir / "l39.wx"));
+}
+
+// A link to a file not yet there (dangling) names the file a save
+// creates: relative to the link's own folder, and the link stays. One that
+// points into a folder that does not exist is refused, and nothing
+// appears; the message of any other failure is the path alone.
+TEST_F(SafeSave, ADanglingLinkCreatesItsFileOrIsRefused) {
+  fs::create_symlink("later.wx", dir / "ahead.wx");
+  frame::writefileatomic(path("ahead.wx"), "new\r\n");
+  EXPECT_TRUE(fs::is_symlink(dir / "ahead.wx"));
+  EXPECT_EQ(frame::readfile(path("later.wx")), "new\r\n");
+
+  fs::create_symlink("missing/folder/x.wx", dir / "nowhere.wx");
+  const std::vector<std::string> before = names(dir);
+  const std::string p = path("nowhere.wx");
+  try {
+    frame::writefileatomic(p, "x");
+    ADD_FAILURE() << "saved " << p;
+  } catch (const frame::fileerror& e) {
+    EXPECT_EQ(e.what_kind(), frame::fileerror::kind::unwritable) << e.what();
+    EXPECT_EQ(frame::cantsavemessage(p, e), "can't save file - " + p);
+  }
+  EXPECT_EQ(names(dir), before);
+  EXPECT_TRUE(fs::is_symlink(dir / "nowhere.wx"));
+  EXPECT_EQ(fs::read_symlink(dir / "nowhere.wx"), "missing/folder/x.wx");
+}
+
 // Names of 245 to 255 bytes (the limit) are saved, new and replaced, and
 // leave no temporary file; a name with multi-byte characters too.
 TEST_F(SafeSave, LongestNamesAreSaved) {

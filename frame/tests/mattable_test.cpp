@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -112,6 +115,67 @@ TEST_F(MatTable, DamagedOrMissingTableIsNamedAndNotUsed) {
   msg = frame::readmattable(write("short.dat", rows(1) + "\"M1\" 235 16 225\r\n"), t);
   EXPECT_NE(msg.find("row 2"), std::string::npos);
   EXPECT_EQ(t.last, -1);
+}
+
+}  // namespace
+
+namespace {
+
+// What start-up makes of the material tables it cannot work without: a
+// table it cannot use (missing, damaged, without any material) is named
+// with why in one refusal that says the program ends; a table of more than
+// 21 rows is used with its first 21 after its warning.
+TEST_F(MatTable, NeededTablesRefuseWhatTheCalculatorCannotUse) {
+  struct c {
+    const char* what;
+    const char* plate;  // nullptr: no file
+    const char* stiffener;
+    std::vector<std::string> refused;  // the files named in the refusal, in order
+    int warnings;
+  };
+  const std::string good = rows(18);
+  const std::string many = rows(22);
+  const std::string damaged = rows(2) + "\"M2\" 235 16 abc\r\n";
+  const c cases[] = {
+      {"both sound", good.c_str(), good.c_str(), {}, 0},
+      {"plate table missing", nullptr, good.c_str(), {"can't find file - " + (dir / "matpl.dat").string()}, 0},
+      {"stiffener table missing", good.c_str(), nullptr, {"can't find file - " + (dir / "matst.dat").string()}, 0},
+      {"both missing", nullptr, nullptr,
+       {"can't find file - " + (dir / "matpl.dat").string(), "can't find file - " + (dir / "matst.dat").string()}, 0},
+      {"stiffener table damaged", good.c_str(), damaged.c_str(), {"Material table " + (dir / "matst.dat").string()}, 0},
+      {"plate table empty", "", good.c_str(), {"Material table " + (dir / "matpl.dat").string() + " holds no material"}, 0},
+      {"22 rows", many.c_str(), good.c_str(), {}, 1},
+  };
+  for (const c& k : cases) {
+    SCOPED_TRACE(k.what);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    if (k.plate != nullptr) write("matpl.dat", k.plate);
+    if (k.stiffener != nullptr) write("matst.dat", k.stiffener);
+    frame::appstate app;
+    app.apppath = dir.string();
+    frame::mattable matpl, matst;
+    const frame::neededtables t =
+        frame::readneededtables(app, {{frame::platetablefile, &matpl}, {frame::stiffenertablefile, &matst}});
+    EXPECT_EQ(t.usable(), k.refused.empty());
+    EXPECT_EQ(static_cast<int>(t.warnings.size()), k.warnings);
+    if (k.warnings > 0) {
+      EXPECT_NE(t.warnings[0].find("more than 21"), std::string::npos);
+      EXPECT_EQ(matpl.last, 20);
+    }
+    std::size_t at = 0;
+    for (const std::string& r : k.refused) {
+      const std::size_t found = t.refusal.find(r, at);
+      EXPECT_NE(found, std::string::npos) << r << " in " << t.refusal;
+      at = found == std::string::npos ? at : found + r.size();
+    }
+    if (!k.refused.empty()) {
+      const std::string end = k.refused.size() == 1
+                                  ? "\nThe calculator cannot work without this material table and ends."
+                                  : "\nThe calculator cannot work without these material tables and ends.";
+      EXPECT_EQ(t.refusal.substr(t.refusal.size() - std::min(end.size(), t.refusal.size())), end);
+    }
+  }
 }
 
 }  // namespace

@@ -103,6 +103,18 @@ void startstate(frame::appstate& state, frame::mainwindow* mainform) {
   state.lastdir = frame::startfolder(state.apppath, QDir::homePath().toStdString());
 }
 
-std::string programfolder() { return QCoreApplication::applicationDirPath().toStdString(); }
+namespace {
+std::string& programfolderoverride() {
+  static std::string folder;
+  return folder;
+}
+}  // namespace
+
+std::string programfolder() {
+  if (!programfolderoverride().empty()) return programfolderoverride();
+  return QCoreApplication::applicationDirPath().toStdString();
+}
+
+void setprogramfolder(const std::string& folder) { programfolderoverride() = folder; }
 
 }  // namespace frame::ui

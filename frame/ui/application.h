@@ -52,6 +52,9 @@ bool designfontsregistered();
 // The folder of the running program, where its tables, help pages and the
 // other programs of the suite lie (QCoreApplication::applicationDirPath()).
 std::string programfolder();
+// Tests: the program folder the windows start from, in place of the
+// running program's ("" gives the running program's back).
+void setprogramfolder(const std::string& folder);
 
 // The first steps of a calculator's load handler: mainform is the main
 // window, apppath the program folder and lastdir the program folder too, or

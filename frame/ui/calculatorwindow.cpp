@@ -1,5 +1,6 @@
 #include "frame/ui/calculatorwindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
@@ -151,10 +152,25 @@ void calculatorwindow::startup() {
     run(d_.newcase);
   }
   run(d_.loadtables);
+  if (startended_) return;
   setcaption(d_.captionprefix);
   run(d_.lasttables);
   fittexts(centralWidget());
   started_ = true;
+}
+
+bool calculatorwindow::takematerialtables(const frame::neededtables& tables) {
+  for (const std::string& m : tables.warnings) frame::ui::warn(this, m);
+  if (tables.usable()) return true;
+  frame::ui::warn(this, tables.refusal);
+  startended_ = true;
+  return false;
+}
+
+int calculatorwindow::runprogram() {
+  if (startended_) return 1;
+  show();
+  return QApplication::exec();
 }
 
 void calculatorwindow::layout() {
@@ -273,8 +289,8 @@ void calculatorwindow::addmateriallist(materiallist* list) { lists_.push_back(li
 bool calculatorwindow::save(const std::string& path) {
   try {
     if (d_.writecase) d_.writecase(path);
-  } catch (const std::exception&) {
-    frame::ui::warn(this, frame::cantsavefile + path);
+  } catch (const std::exception& e) {
+    frame::ui::warn(this, frame::cantsavemessage(path, e));
     return false;
   }
   setcaption(d_.savedcaptionprefix.empty() ? d_.captionprefix : d_.savedcaptionprefix);

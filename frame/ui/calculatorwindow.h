@@ -5,7 +5,9 @@
 //   - the start-up order: size and place (1024 x 729.6 pixels outer size,
 //     centred), the program folder, the decimal-separator probe and the new
 //     case in the calculator's order, its tables, the caption, its last
-//     tables;
+//     tables; a material table the calculator cannot work without ends the
+//     start-up after a message that names the file, and the program ends
+//     (takematerialtables, runprogram);
 //   - the activation steps: the frames as fractions of the window, the
 //     recalculation where the calculator wants it, loading the recent-file
 //     menu; the frames are laid out again whenever the window is resized;
@@ -32,8 +34,9 @@
 //       d.aboutcaption = "&About OBRIN1";
 //       d.recalconactivate = false;           // Halvex and Wendrix: true
 //       d.newcase = [this] { setdefaults(st_, ...); };
-//       d.loadtables = [this] { readmatfile...; getfyk...; fillmatcombo...;
-//                               showinput(); calcplate(); };
+//       d.loadtables = [this] {
+//         if (!takematerialtables(frame::readneededtables(...))) return;
+//         getfyk...; fillmatcombo...; showinput(); calcplate(); };
 //       d.readcase = [this](const std::string& p) { readinput(st_, p); };
 //       d.writecase = [this](const std::string& p) { writeinput(st_, p); };
 //       d.afteropen = [this](int) { redraw sketch; calcplate(); showinput();
@@ -79,8 +82,10 @@
 //   Save       to curfile without a dialog; for "New File" the dialog (no
 //              starting folder), then lastdir and pushrecent.
 //   Save As    the dialog in lastdir; pushrecent when the path differs.
-//              A failure to write gives "can't save file - " and the path;
-//              curfile, caption, lastdir and the list stay as they were.
+//              A failure to write gives "can't save file - " and the path
+//              (for a name whose symbolic links lead round in a loop, the
+//              reason on a second line: frame::cantsavemessage); curfile,
+//              caption, lastdir and the list stay as they were.
 //   Exit       closes the window, which ends the program (no question).
 // After a write the caption is savedcaptionprefix + curfile, otherwise
 // captionprefix + curfile.
@@ -95,6 +100,7 @@
 
 #include "frame/core/appstate.h"
 #include "frame/core/calculators.h"
+#include "frame/core/mattable.h"
 #include "frame/core/printjob.h"
 #include "frame/core/recentfiles.h"
 #include "frame/ui/activation.h"
@@ -171,6 +177,14 @@ class calculatorwindow : public QMainWindow, public frame::mainwindow {
   void printcase();
   void startlauncher();
 
+  // The last step of main(): shows the window and runs the program until
+  // it ends. A start-up that ended (a material table the calculator cannot
+  // work without, see takematerialtables) shows nothing and returns 1.
+  int runprogram();
+  // True when the start-up ended after its message: the window is not to
+  // be shown.
+  bool startended() const { return startended_; }
+
   // Takes the value typed but not confirmed in the focused input box (its
   // leave road runs). False when the road refused the text as no number:
   // the command that asked must not run.
@@ -223,6 +237,14 @@ class calculatorwindow : public QMainWindow, public frame::mainwindow {
   // Last in the calculator's constructor: the start-up order.
   void startup();
 
+  // In the calculator's loadtables, once its material tables are read
+  // (frame::readneededtables): shows their warnings; when a table cannot be
+  // used, shows the refusal, which names the file and why, and ends the
+  // start-up in order: nothing more of it runs, startended() becomes true
+  // and runprogram() ends the program. False then, and the calculator's
+  // loadtables stops.
+  bool takematerialtables(const frame::neededtables& tables);
+
   void resizeEvent(QResizeEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
@@ -243,6 +265,7 @@ class calculatorwindow : public QMainWindow, public frame::mainwindow {
   recentmenu* recent_ = nullptr;
   std::vector<materiallist*> lists_;
   bool started_ = false;
+  bool startended_ = false;
   bool startsizepending_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -166,6 +167,15 @@ void helpviewer::openpage(const QString& file) {
 }
 
 QString helpviewer::currentfile() const { return browser_->source().toLocalFile(); }
+
+void helpviewer::keyPressEvent(QKeyEvent* e) {
+  // The page, the lists and the query box leave Escape to the window.
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
 
 void helpviewer::follow(const QUrl& url) {
   if (url.scheme().isEmpty() || url.isLocalFile()) {

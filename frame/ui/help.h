@@ -7,7 +7,7 @@
 // The viewer has two tabs beside the page: "Contents" lists the pages in
 // the order the contents page links them, "Search" finds the pages that hold
 // every word typed (frame/core/helpindex.h). Links between the pages work;
-// links that leave the help folder are not followed.
+// links that leave the help folder are not followed. Escape closes it.
 //
 // Help > Contents and Help > Search of a main window:
 //   frame::ui::helpcontents(this, state.apppath, frame::calculator::halvex);
@@ -26,6 +26,7 @@
 #include "frame/core/calculators.h"
 #include "frame/core/helpindex.h"
 
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QTabWidget;
@@ -54,6 +55,10 @@ class helpviewer : public QWidget {
   QTabWidget* tabs() const { return tabs_; }
   QLineEdit* querybox() const { return query_; }
   QListWidget* resultlist() const { return results_; }
+
+ protected:
+  // Escape closes the viewer, wherever its focus is.
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void follow(const QUrl& url);

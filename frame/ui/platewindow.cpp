@@ -316,7 +316,6 @@ void platewindow::showlimitstate(bool uls) {
   }
 }
 
-void platewindow::warnuser(const std::string& message) { warn(this, message); }
 
 void platewindow::redrawsketch() { pic22->redraw(); }
 

@@ -202,8 +202,7 @@ class platewindow : public calculatorwindow {
       setdefaults(st, [](frame::printlayout& pl) { measuredefaultprinter(pl); });
     };
     d.loadtables = [this, &st] {
-      const std::string message = frame::readmatfile(st.app, st.matpl);
-      if (!message.empty()) warnuser(message);
+      if (!takematerialtables(frame::readneededtables(st.app, {{frame::platetablefile, &st.matpl}}))) return;
       frame::getfyk(st.matpl, st.in.platemat, st.in.t, st.in.fyp);
       fillmatcombo();
       showinput();
@@ -299,8 +298,7 @@ class platewindow : public calculatorwindow {
     showwhy(g.computed, g.why);
   }
   void showwhy(bool computed, const std::string& why);
-  // A warning under the program's title; the plate sketch drawn anew.
-  void warnuser(const std::string& message);
+  // The plate sketch drawn anew.
   void redrawsketch();
   // The limit-state options for the case.
   void showlimitstate(bool uls);

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/core/numfmt.h"
 #include "frame/core/resultrow.h"
 #include "profiles/core/profile.h"
 
@@ -33,7 +34,7 @@ using ufline = frame::ufline;
 
 // A full-real ("number") input may hold no value, as an empty line of a
 // case file leaves it: it is held as NaN.
-inline bool novalue(double v) { return std::isnan(v); }
+using frame::novalue;
 
 struct girderinput {
   std::string proj;

@@ -527,8 +527,8 @@ std::string writedbfile(const std::string& path, const batchdata& batch, const p
   const std::string text = dbfiletext(batch, pc, profile, props, tables, matpl, matst);
   try {
     frame::writefileatomic(path, text);
-  } catch (const frame::fileerror&) {
-    return "can't save file - " + path;
+  } catch (const frame::fileerror& e) {
+    return frame::cantsavemessage(path, e);
   }
   return "";
 }

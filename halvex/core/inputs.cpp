@@ -1,8 +1,11 @@
 #include "halvex/core/inputs.h"
 
 #include <algorithm>
+#include <limits>
+#include <string>
 
 #include "frame/core/numerics.h"
+#include "frame/core/numfmt.h"
 #include "profiles/core/materials.h"
 
 namespace halvex {
@@ -23,13 +26,21 @@ bool mok(double m) { return m >= 3 && m <= 40; }
 const char* menter = " 3 <= moment factor <= 40 ";
 const char* mleave = " 3 < moment factor < 40 ";
 
-// The spacings keep their sum, stored as every single-precision field is:
-// a sum that does not fit leaves it as it was (the recalculation, which
-// forms it again, then stops on it).
+// The spacings keep their sum in a single-precision field of its own,
+// which the case file's reader checks: a spacing whose sum with the other
+// does not fit that field is refused in its box, as a value that does not
+// fit, so the program never holds or writes a case it would refuse to open.
 void spacingsum(state& s, frame::road) {
   panelinput& in = s.pc.input;
   const double sum = static_cast<double>(in.s[2]) + in.s[1];
   if (num::fitssingle(sum)) in.ssum = num::sgl(sum);
+}
+
+template <int other>
+std::string spacingfits(const state& s, double v) {
+  if (num::fitssingle(v + static_cast<double>(s.pc.input.s[other]))) return "";
+  return " s1 + s2 <= " + frame::generalform(std::numeric_limits<float>::max()) +
+         " (too large for its field) ";
 }
 
 // The plate yield stress follows the thickness band at once.
@@ -63,10 +74,10 @@ const std::vector<boxdef>& defs() {
        .stored = thicknessyield},
       {.name = "ib1", .field = FIELD(s[1]), .pattern = "#00",
        .checks = {{CHECK(IN.s[1] >= 50 && IN.s[1] <= IN.l), " 50 <= s <= l ", " 50 <= s <= l "}},
-       .next = "ib2", .stored = spacingsum},
+       .next = "ib2", .stored = spacingsum, .fits = spacingfits<2>},
       {.name = "ib2", .field = FIELD(s[2]), .pattern = "#00",
        .checks = {{CHECK(IN.s[2] >= 50 && IN.s[2] <= IN.l), " 50 <= s <= l ", " 50 <= s <= l "}},
-       .next = "iav1", .stored = spacingsum},
+       .next = "iav1", .stored = spacingsum, .fits = spacingfits<1>},
       {.name = "iav1", .field = FIELD(lv[1]), .pattern = "#00", .next = "iav2"},
       {.name = "iav2", .field = FIELD(lv[2]), .pattern = "#00",
        .nextof = [](const state& s) -> const char* { return IN.ltrecno == 1 ? "ilt" : "isigx1"; }},
@@ -119,6 +130,7 @@ boxoutcome takebox(state& s, box b, const std::string& text, road r) {
   const frame::boxresult<sketch> o = frame::takebox(s, s.app, def(b), text, r);
   boxoutcome out;
   out.mismatch = o.mismatch;
+  out.overflow = o.overflow;
   out.rewrite = o.rewrite;
   out.text = o.text;
   out.warning = o.warning;
@@ -128,7 +140,7 @@ boxoutcome takebox(state& s, box b, const std::string& text, road r) {
   out.recalc = o.recalc;
   // Leaving the span box corrects the distances of secondary stiffeners to
   // the span, also after a failed check.
-  if (b == box::ia && r == road::leave && !o.mismatch) {
+  if (b == box::ia && r == road::leave && !o.mismatch && !o.overflow) {
     panelinput& in = s.pc.input;
     for (int i = 1; i <= 2; ++i) {
       if (in.lv[i] > in.l) {

@@ -79,6 +79,10 @@ enum class sketch { none, platefield, loads };
 struct boxoutcome {
   // The text was no number: nothing was stored, nothing else happens.
   bool mismatch = false;
+  // A value that does not fit (a spacing whose sum with the other does not
+  // fit the sum's field): nothing was stored, the box keeps its text,
+  // `warning` says why and the focus goes back; nothing else happens.
+  bool overflow = false;
   // The box's new text (numeric boxes), to be written into the box.
   bool rewrite = false;
   std::string text;

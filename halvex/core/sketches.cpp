@@ -1,10 +1,7 @@
 #include "halvex/core/sketches.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "frame/core/numerics.h"
 #include "frame/core/offsetpen.h"
+#include "frame/core/stressdiagram.h"
 
 namespace halvex {
 
@@ -28,6 +25,17 @@ void edgeon(pen& p, double x) {
   p.line(x, 20, x, 45);
   for (double y : {45.0, 32.0, 20.0}) p.lines({{x, y}, {x - 3, y}, {x - 3, y - 2}});
 }
+
+// Sigx1 at corner 1 (top) and Sigx2 at corner 2 (bottom), left of the
+// panel; Sigy1 at corner 1 (left) and Sigy3 at corner 3 (right) above it,
+// its right end taken to a whole number, halves to even.
+const frame::stressdiagram sigxdiagram{.along = frame::stressdiagram::base::vertical, .at = 20, .from = 45,
+                                       .to = 20, .tension = 1, .hatches = 10, .name = "Sigx", .namex = 13,
+                                       .namey = 17};
+const frame::stressdiagram sigydiagram{.along = frame::stressdiagram::base::horizontal, .at = 58, .from = 35,
+                                       .to = 75, .tension = -1, .hatches = 20,
+                                       .farform = frame::stressdiagram::farend::whole, .name = "Sigy",
+                                       .namex = 77, .namey = 65};
 
 // Two head lines from a tip.
 void head(pen& p, double tx, double ty, double ax, double ay, double bx, double by) {
@@ -103,41 +111,8 @@ void drawstresses(frame::surface& s, double x0, double y0, const panelchecks::pa
     p.text(95, 17, "p");
   }
 
-  const double sx1 = in.sigx1;
-  const double sx2 = in.sigx2;
-  if (sx1 != 0 || sx2 != 0) {
-    // The ratio first: 8 sigma would overflow for a stress near the
-    // largest double, the ratio lies within -1 to 1.
-    const double m = std::max(std::fabs(sx1), std::fabs(sx2));
-    const double x1 = 20 + 8 * (sx1 / m);
-    const double x2 = 20 + 8 * (sx2 / m);
-    p.line(20, 45, 20, 20);
-    p.line(x1, 45, x2, 20);
-    for (int i = 0; i <= 10; ++i) p.line(x1 + (x2 - x1) * i / 10, 45 - 2.5 * i, 20, 45 - 2.5 * i);
-    // Compression: the heads point towards the panel; tension away from it.
-    if (sx1 < 0) head(p, 20, 45, 18, 47, 18, 43);
-    if (sx1 > 0) head(p, 20, 45, 22, 47, 22, 43);
-    if (sx2 < 0) head(p, 20, 20, 18, 22, 18, 18);
-    if (sx2 > 0) head(p, 20, 20, 22, 22, 22, 18);
-    p.text(13, 17, "Sigx");
-  }
-
-  const double sy1 = in.sigy1;
-  const double sy3 = in.sigy3;
-  if (sy1 != 0 || sy3 != 0) {
-    const double m = std::max(std::fabs(sy1), std::fabs(sy3));
-    const double y1 = 58 - 8 * (sy1 / m);
-    // Only this end is taken to a whole number, halves to even.
-    const double y3 = num::roundeven(58 - 8 * (sy3 / m));
-    p.line(35, 58, 75, 58);
-    p.line(35, y1, 75, y3);
-    for (int i = 0; i <= 20; ++i) p.line(35 + 2 * i, y1 + (y3 - y1) * i / 20, 35 + 2 * i, 58);
-    if (sy1 < 0) head(p, 35, 58, 37, 60, 33, 60);
-    if (sy1 > 0) head(p, 35, 58, 37, 56, 33, 56);
-    if (sy3 < 0) head(p, 75, 58, 77, 60, 73, 60);
-    if (sy3 > 0) head(p, 75, 58, 77, 56, 73, 56);
-    p.text(77, 65, "Sigy");
-  }
+  frame::drawstressdiagram(p, sigxdiagram, in.sigx1, in.sigx2);
+  frame::drawstressdiagram(p, sigydiagram, in.sigy1, in.sigy3);
 
   p.text(32, 19, "2");
   p.text(31, 47, "1");

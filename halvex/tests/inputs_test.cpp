@@ -5,7 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <utility>
 
+#include <unistd.h>
+
+#include "halvex/core/casefile.h"
 #include "halvex/core/report.h"
 #include "panelchecks/core/showresults.h"
 #include "started.h"
@@ -261,21 +267,42 @@ TEST(InputBoxes, SpacingBoxesKeepTheSum) {
   EXPECT_EQ(takebox(s, box::ilg, "1150", road::enter).warning, " S >= sum s ");
 }
 
-// Two spacings near the single-precision limit: their sum does not fit a
-// single-precision field, so it is not stored as an infinity; the sum stays
-// as it was and the recalculation, which forms it again, stops on it.
-TEST(InputBoxes, SpacingSumThatDoesNotFitIsNotStored) {
-  halvex::state s = halvextest::started();
-  takebox(s, box::ib1, "3e38", road::enter);
-  EXPECT_EQ(s.pc.input.s[1], 3e38f);
-  EXPECT_EQ(s.pc.input.ssum, 600 + 3e38f);  // 3e38 + 600 fits: the spacing alone
-  const halvex::boxoutcome o = takebox(s, box::ib2, "3e38", road::leave);
-  EXPECT_EQ(s.pc.input.s[2], 3e38f);
-  EXPECT_TRUE(std::isfinite(s.pc.input.ssum));
-  EXPECT_EQ(s.pc.input.ssum, 600 + 3e38f);
-  EXPECT_TRUE(o.recalc);
-  halvex::recalculate(s);
-  EXPECT_NE(s.pc.fault.step, 0);
+// Two spacings near the single-precision limit: their sum does not fit its
+// single-precision field, which the case file's reader refuses. The
+// program never holds such a case: the second spacing is refused in its
+// box as a value that does not fit, nothing is stored, and the case it
+// keeps is one that File > Save writes and File > Open reads again.
+TEST(InputBoxes, ASpacingWhoseSumDoesNotFitIsRefused) {
+  for (const auto& [first, second] : {std::pair{box::ib1, box::ib2}, std::pair{box::ib2, box::ib1}}) {
+    SCOPED_TRACE(halvex::boxname(second));
+    halvex::state s = halvextest::started();
+    const auto spacing = [&s](box b) { return s.pc.input.s[b == box::ib1 ? 1 : 2]; };
+    halvex::boxoutcome o = takebox(s, first, "2e38", road::leave);
+    EXPECT_FALSE(o.overflow);  // 2e38 + 600 fits: the spacing alone
+    EXPECT_EQ(spacing(first), 2e38f);
+    EXPECT_EQ(s.pc.input.ssum, 600 + 2e38f);
+    for (road r : {road::enter, road::leave}) {
+      o = takebox(s, second, "2e38", r);
+      EXPECT_TRUE(o.overflow);
+      EXPECT_EQ(o.warning, " s1 + s2 <= 3.402823E+38 (too large for its field) ");
+      EXPECT_FALSE(o.information);
+      EXPECT_FALSE(o.rewrite);  // the box keeps its text
+      EXPECT_FALSE(o.recalc);
+      EXPECT_TRUE(o.next.empty());
+      EXPECT_EQ(spacing(second), 600);
+      EXPECT_EQ(s.pc.input.ssum, 600 + 2e38f);
+    }
+    // What the program holds, it saves and opens again.
+    const std::string p = (std::filesystem::temp_directory_path() /
+                           ("halvex_spacing_" + std::to_string(::getpid()) + ".hvx"))
+                              .string();
+    halvex::writeinput(s, p);
+    halvex::state t = halvextest::started();
+    EXPECT_NO_THROW(halvex::readinput(t, p));
+    EXPECT_EQ(t.pc.input.s[1], s.pc.input.s[1]);
+    EXPECT_EQ(t.pc.input.s[2], s.pc.input.s[2]);
+    std::filesystem::remove(p);
+  }
 }
 
 TEST(InputBoxes, PlateThicknessLooksThePlateYieldStressUpAgain) {
@@ -341,57 +368,21 @@ TEST(InputBoxes, ProjectAndIdentificationStoreTheirText) {
 
 namespace {
 
-TEST(StartUp, MissingMaterialTablesAreNamedAndNoResultIsMadeUp) {
-  // Without tables no yield stress is looked up: fyp and fys stay 0, and the
-  // recalculation stops with its red line instead of showing numbers.
+// Without its material tables the calculator cannot work: start-up names
+// each table it cannot use in one refusal, after which the program ends
+// (the window's part is in the window tests). A missing stiffener table is
+// no different from a missing plate table.
+TEST(StartUp, MissingMaterialTablesAreNamedAndRefused) {
   halvex::state s;
   s.app.apppath = "/nonexistent-korvel-folder";
   halvex::setdefaults(s);
-  const auto messages = halvex::readtables(s);
-  ASSERT_EQ(messages.size(), 2u);
-  EXPECT_EQ(messages[0], "can't find file - /nonexistent-korvel-folder/matpl.dat");
-  EXPECT_EQ(messages[1], "can't find file - /nonexistent-korvel-folder/matst.dat");
-  halvex::followcase(s);
-  EXPECT_EQ(s.stiffprof, "Built-up: L 200x90x9.0x12.0");
-  EXPECT_EQ(s.pc.input.fyp, 0);
-  const auto report = halvex::recalculate(s);
-  EXPECT_FALSE(report.complete());
-  EXPECT_NE(s.pc.fault.step, 0);
-  // The red line names the table, not the division it would come to.
-  const std::string plate =
-      "the plate material table matpl.dat could not be read: there is no yield stress";
-  EXPECT_EQ(s.pc.fault.step, 1);
-  EXPECT_EQ(s.pc.fault.reason, plate);
-  EXPECT_EQ(panelchecks::notmademessage(s.pc.fault), " Calculation not made - " + plate + " ");
-}
-
-// Only the stiffener table is missing: without a stiffener yield stress the
-// case is no case (nothing is computed, not even the plate checks), and the
-// red line names the table rather than fys = 0.
-TEST(StartUp, AMissingStiffenerTableIsNamedAndNothingIsComputed) {
-  halvex::state s;
-  s.app.apppath = KORVEL_DATA_DIR;
-  halvex::setdefaults(s);
-  halvex::readtables(s);
-  halvex::followcase(s);
-  ASSERT_TRUE(halvex::recalculate(s).complete());
-  const std::string plate1 = s.pc.plate.buckrow[1].uftext;
-  s.matst = frame::mattable{};  // as if matst.dat could not be read
-  s.pc.input.fys = 0;
-  s.pc.input.t = 14;  // another plate: its rows would differ
-  halvex::followcase(s);
-  EXPECT_EQ(s.pc.input.fyp, 235);  // S235 up to 16 mm
-  const auto report = halvex::recalculate(s);
-  EXPECT_EQ(report.stoppedat, 1);
-  const std::string stiffener =
-      "the stiffener material table matst.dat could not be read: there is no yield stress";
-  EXPECT_EQ(s.pc.fault.reason, stiffener);
-  EXPECT_EQ(panelchecks::notmademessage(s.pc.fault), " Calculation not made - " + stiffener + " ");
-  EXPECT_EQ(s.pc.plate.buckrow[1].uftext, plate1) << "the plate rows were not computed again";
-  // A yield stress from elsewhere (a batch header) is used as it stands.
-  s.pc.input.fys = 235;
-  EXPECT_TRUE(halvex::recalculate(s).complete());
-  EXPECT_NE(s.pc.plate.buckrow[1].uftext, plate1);
+  const frame::neededtables t = halvex::readtables(s);
+  EXPECT_FALSE(t.usable());
+  EXPECT_TRUE(t.warnings.empty());
+  EXPECT_EQ(t.refusal,
+            "can't find file - /nonexistent-korvel-folder/matpl.dat\n"
+            "can't find file - /nonexistent-korvel-folder/matst.dat\n"
+            "The calculator cannot work without these material tables and ends.");
 }
 
 TEST(StartUp, NewCaseDefaultsAndThePageMeasurement) {

@@ -13,7 +13,10 @@ inline halvex::state started() {
   halvex::state s;
   s.app.apppath = KORVEL_DATA_DIR;
   halvex::setdefaults(s);
-  EXPECT_TRUE(halvex::readtables(s).empty());
+  {
+    const frame::neededtables tables = halvex::readtables(s);
+    EXPECT_TRUE(tables.usable() && tables.warnings.empty()) << tables.refusal;
+  }
   EXPECT_TRUE(halvex::readprofiletables(s).empty());
   halvex::followcase(s);
   halvex::recalculate(s);

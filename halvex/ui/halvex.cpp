@@ -60,7 +60,7 @@ halvex::halvex(std::unique_ptr<frame::settingsstore> recentstore)
   d.recalconactivate = true;
   d.newcase = [this] { setdefaults(st_, [](frame::printlayout& pl) { frame::ui::measuredefaultprinter(pl); }); };
   d.loadtables = [this] {
-    for (const std::string& m : readtables(st_)) frame::ui::warn(this, m);
+    if (!takematerialtables(readtables(st_))) return;
     followcase(st_);
     showprofilecaption();
   };
@@ -330,6 +330,10 @@ void halvex::boxroad(box b, road r) {
   const boxoutcome o = takebox(st_, b, w->value(), r);
   if (o.mismatch) {
     w->refuse();
+    return;
+  }
+  if (o.overflow) {
+    w->warnandfocusback(o.warning);
     return;
   }
   if (o.rewrite) w->setvalue(o.text);

@@ -59,13 +59,13 @@ const boxcase cases[] = {
     {"ifyk", "49", 0, E, "49", " 50 <= fyk <= 2000 ", "", false},
     {"ifyk", "234.5", 0, E, "234", "", "ie", false},
     {"ifyk", "235.5", 0, E, "236", "", "ie", false},
-    // 40000 does not fit the 16-bit field: the range message, the box shows
-    // the stored 225 again.
-    {"ifyk", "40000", 0, E, "225", " 50 <= fyk <= 2000 ", "", false, false, true},
+    // 40000 does not fit the 16-bit field: a message naming the field's
+    // bound, the box shows the stored 225 again.
+    {"ifyk", "40000", 0, E, "225", " fyk <= 32767 (too large for its field) ", "", false, false, true},
     // E: 210000 shows 2.10E+5; 999 warns.
     {"ie", "210000", 0, E, "2.10E+5", "", "ia", false},
     {"ie", "999", 0, E, "9.99E+2", " 1000 <= E-modulus ", "", false},
-    {"ie", "3e9", 0, L, "2.10E+5", " 1000 <= E-modulus ", "", false, false, true},
+    {"ie", "3e9", 0, L, "2.10E+5", " E-modulus <= 2147483647 (too large for its field) ", "", false, false, true},
     // l with s = 2000: 1500 gives " l >= s " (stored); 40 only " 50 <= l ".
     {"ia", "1500", 0, E, "1500", " l >= s ", "", false},
     {"ia", "1500", 0, L, "1500", " l >= s ", "", true},
@@ -73,12 +73,13 @@ const boxcase cases[] = {
     {"ia", "2000", 0, E, "2000", "", "ib", false},
     {"ia", "3000.5", 0, E, "3000", "", "ib", false},
     {"ia", "3001.5", 0, E, "3002", "", "ib", false},
-    {"ia", "40000", 0, E, "3000", " 50 <= l ", "", false, false, true},
-    {"ia", "40000", 0, L, "3000", " 50 <= l ", "", false, false, true},
+    {"ia", "40000", 0, E, "3000", " l <= 32767 (too large for its field) ", "", false, false, true},
+    {"ia", "40000", 0, L, "3000", " l <= 32767 (too large for its field) ", "", false, false, true},
+    {"ia", "-40000", 0, L, "3000", " -32768 <= l (too small for its field) ", "", false, false, true},
     // s: only its own bound; 4000 > l passes.
     {"ib", "4000", 0, E, "4000", "", "it", false},
     {"ib", "49", 0, L, "49", " 50 <= s ", "", true},
-    {"ib", "-32769", 0, L, "2000", " 50 <= s ", "", false, false, true},
+    {"ib", "-32769", 0, L, "2000", " -32768 <= s (too small for its field) ", "", false, false, true},
     // t: 12,5 on a point system reads 12.5; 0.05 warns.
     {"it", "12,5", 0, E, "12.5", "", "isigx1", false},
     {"it", "0.1", 0, E, "0.1", "", "isigx1", false},

@@ -55,17 +55,18 @@ const boxcase cases[] = {
     {"ia", "3001.5", 0, E, "3002", "", "ib", false},
     {"ib", "49", 0, L, "49", " 50 <= s ", "", true},
     {"ib", "600", 0, E, "600", "", "it", false},
-    // A whole number that does not fit 16 bits stores nothing; the range
-    // message, the box shows the stored value again, no recalculation.
-    {"ia", "40000", 0, E, "3000", " 50 <= l ", "", false, false, true},
-    {"ia", "40000", 0, L, "3000", " 50 <= l ", "", false, false, true},
-    {"ib", "-32769", 0, L, "600", " 50 <= s ", "", false, false, true},
-    {"ifyk", "40000", 0, E, "225", " 50 <= fyk <= 2000 ", "", false, false, true},
+    // A whole number that does not fit 16 bits stores nothing; a message
+    // naming the field's bound, the box shows the stored value again, no
+    // recalculation.
+    {"ia", "40000", 0, E, "3000", " l <= 32767 (too large for its field) ", "", false, false, true},
+    {"ia", "40000", 0, L, "3000", " l <= 32767 (too large for its field) ", "", false, false, true},
+    {"ib", "-32769", 0, L, "600", " -32768 <= s (too small for its field) ", "", false, false, true},
+    {"ifyk", "40000", 0, E, "225", " fyk <= 32767 (too large for its field) ", "", false, false, true},
     // E: judged as shown, three significant digits.
     {"ie", "999", 0, E, "9.99E+2", " 1000 <= E-modulus ", "", false},
     {"ie", "999.6", 0, E, "1.00E+3", "", "ia", false},
     {"ie", "1234", 0, E, "1.23E+3", "", "ia", false},
-    {"ie", "3e9", 0, L, "2.10E+5", " 1000 <= E-modulus ", "", false, false, true},
+    {"ie", "3e9", 0, L, "2.10E+5", " E-modulus <= 2147483647 (too large for its field) ", "", false, false, true},
     // t: 0.1 passes, 0.05 warns.
     {"it", "20.5", 0, E, "20.5", "", "isigx1", false},
     {"it", "0.1", 0, E, "0.1", "", "isigx1", false},

@@ -11,8 +11,8 @@
 // calcplate(), which checks the case and rewrites the output table. A check
 // that stopped shows its result labels blank, marked not computed, and a
 // red line under the table saying why; no earlier result is shown as
-// current. A whole number too large for its field brings the box's range
-// message and the box shows the stored value again.
+// current. A whole number too large for its field brings a message naming
+// the field's bound and the box shows the stored value again.
 #pragma once
 
 #include <memory>

@@ -151,7 +151,7 @@ std::optional<dialogrules> profiledialogrules(profilevariant variant, int type) 
 labelset boxtexts(const dialogrules& dialog, const stiffprofile& profile) {
   labelset out;
   for (const boxrule& b : dialog.boxes) {
-    out.push_back({b.name, frame::fmt(profile.*b.field, b.format), whiteback});
+    out.push_back({b.name, frame::valuetext(profile.*b.field, b.format), whiteback});
   }
   return out;
 }

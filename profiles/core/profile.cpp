@@ -43,7 +43,9 @@ double steelmass(double area) { return num::dbl(area * 7850.0 / 1000000.0); }
 }  // namespace
 
 std::string designationdimensions(profilevariant variant, int type, const stiffprofile& p) {
-  using frame::fmt;
+  // A dimension without a value (an empty line of a case file) is an empty
+  // text here as everywhere.
+  const auto fmt = [](double v, const char* pattern) { return frame::valuetext(v, pattern); };
   const std::string ht = fmt(p.h, "00") + "x" + fmt(p.tw, "0.0");
   const std::string hbt = fmt(p.h, "00") + "x" + fmt(p.b, "00") + "x" + fmt(p.tw, "0.0");
   switch (type) {

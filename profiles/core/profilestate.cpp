@@ -10,7 +10,9 @@ void newfileandpage(profilestate& s, const pagemeasure& measure) {
   if (measure) measure(s.pl);
 }
 
-std::vector<std::string> readtables(profilestate& s) { return readmatfiles(s.app, s.matpl, s.matst); }
+frame::neededtables readtables(profilestate& s) {
+  return frame::readneededtables(s.app, {{frame::platetablefile, &s.matpl}, {frame::stiffenertablefile, &s.matst}});
+}
 
 std::vector<std::string> readprofiletables(profilestate& s) { return readproftables(s.app, s.tables); }
 

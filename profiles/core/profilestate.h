@@ -44,9 +44,10 @@ using pagemeasure = std::function<void(frame::printlayout&)>;
 // Without a measurement the columns stay as they are.
 void newfileandpage(profilestate& s, const pagemeasure& measure);
 
-// Reads the plate and profile material tables from the program folder; the
-// messages for the user, one per table that could not be read whole.
-std::vector<std::string> readtables(profilestate& s);
+// Reads the plate and profile material tables from the program folder, as
+// start-up needs them (frame::readneededtables): the warnings to show, and
+// the refusal when a table cannot be used, after which the program ends.
+frame::neededtables readtables(profilestate& s);
 
 // Reads the rolled-profile tables (HP, L, T, flat bar) from the program
 // folder; the messages for the user, one per table that could not be read

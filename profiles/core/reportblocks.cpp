@@ -12,8 +12,9 @@ namespace {
 
 struct blockline {
   const char* label;
-  std::string value;  // formatted; "" for a property that could not be computed
+  std::string value;  // formatted; "" for a field without a value
   const char* unit;
+  bool invalid = false;  // a property that could not be computed
 };
 
 class block {
@@ -26,13 +27,13 @@ class block {
   // A dimension the user typed or the table gave.
   template <class T>
   block& dim(const char* label, T v, const char* pattern) {
-    lines_.push_back({label, frame::fmt(v, pattern), "mm"});
+    lines_.push_back({label, frame::valuetext(v, pattern), "mm"});
     return *this;
   }
   // A value computed with the section properties.
   template <class T>
   block& prop(const char* label, T v, const char* pattern, const char* unit) {
-    lines_.push_back({label, props_.valid ? frame::fmt(v, pattern) : std::string(), unit});
+    lines_.push_back({label, props_.valid ? frame::valuetext(v, pattern) : std::string(), unit, !props_.valid});
     return *this;
   }
   block& area() { return prop("A", props_.a, "#00", "mm2"); }
@@ -54,9 +55,9 @@ class block {
       p.print(l.label, true);
       p.setcurrentx(x2);
       p.print("=", true);
-      const std::string s = l.value.empty() ? std::string(invalidvalue) : l.value;
+      const std::string s = l.invalid ? std::string(invalidvalue) : l.value;
       p.setcurrentx(end - p.textwidth(s));
-      if (l.value.empty()) {
+      if (l.invalid) {
         p.print(s);
       } else {
         p.print(s, true);

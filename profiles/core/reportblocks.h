@@ -23,6 +23,8 @@
 //
 // Properties marked invalid (sectionprops::valid) belong to other
 // dimensions: their lines print "invalid" in place of the value and unit.
+// A dimension without a value (an empty line of a girder case file) prints
+// an empty value before its unit, as its box shows an empty text.
 #pragma once
 
 #include <string>

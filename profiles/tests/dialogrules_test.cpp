@@ -2,6 +2,8 @@
 // calculators.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -253,6 +255,19 @@ TEST(ProfileDialogs, BoxFillersOfBothCalculators) {
             (l{{"isth", "200"}, {"istb", "90"}, {"isttw", "9.0"}, {"istrr", "15.0"}, {"istrri", "5.0"}}));
   EXPECT_EQ(profiles::inituinput(profilevariant::wendrix, p),
             (l{{"isth", "200"}, {"istb", "90"}, {"isttw", "9.0"}, {"isttf", "12.0"}, {"istrr", "15.0"}}));
+}
+
+// A dimension without a value (an empty line of a girder case file) shows
+// an empty box, as it shows nothing in the caption and the report.
+TEST(ProfileDialogs, ADimensionWithoutAValueShowsAnEmptyBox) {
+  stiffprofile p;
+  p.h = 600;
+  p.b = 300;
+  p.tw = std::numeric_limits<double>::quiet_NaN();
+  p.tf = 18;
+  using l = profiles::labelset;
+  EXPECT_EQ(profiles::inittbinput(profilevariant::wendrix, p),
+            (l{{"isth", "600"}, {"istb", "300"}, {"isttw", ""}, {"isttf", "18.0"}}));
 }
 
 }  // namespace

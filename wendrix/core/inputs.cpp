@@ -112,7 +112,7 @@ const char* boxname(box b) { return definition(b).name; }
 
 bool findbox(std::string_view name, box& b) { return frame::findbox(table(), name, b); }
 
-std::string numbertext(double v, const char* pattern) { return novalue(v) ? std::string() : frame::fmt(v, pattern); }
+std::string numbertext(double v, const char* pattern) { return frame::valuetext(v, pattern); }
 
 boxresult takebox(state& s, box b, const std::string& text, road r) {
   return frame::takebox(s, s.app, definition(b), text, r);

@@ -1,15 +1,25 @@
 #include "wendrix/core/sketches.h"
 
 #include <cmath>
+#include <limits>
 
 #include "frame/core/numerics.h"
 #include "frame/core/offsetpen.h"
+#include "frame/core/stressdiagram.h"
 
 namespace wendrix {
 
 namespace {
 
 using pen = frame::offsetpen;
+
+const frame::stressdiagram sigxdiagram{.along = frame::stressdiagram::base::vertical, .at = 6, .from = 50,
+                                       .to = 14, .tension = 1, .hatches = 10, .name = "Sigx", .namex = -2,
+                                       .namey = 12};
+const frame::stressdiagram sigydiagram{.along = frame::stressdiagram::base::horizontal, .at = 63, .from = 17,
+                                       .to = 68, .tension = -1, .hatches = 20,
+                                       .farform = frame::stressdiagram::farend::single, .name = "Sigy",
+                                       .namex = 73, .namey = 68};
 
 // Two barbs from a tip.
 void head(pen& p, double tx, double ty, double ax, double ay, double bx, double by) {
@@ -107,7 +117,9 @@ std::int16_t roundedsigy(double sigy1) {
 
 void drawstresses(frame::surface& s, double x0, double y0, const sketchloads& in) {
   pen p(s, x0, y0);
-  const std::int16_t r = roundedsigy(in.sigy1);
+  // A Sigy without a value has no whole-number copy either.
+  const double r = std::isfinite(in.sigy1) ? static_cast<double>(roundedsigy(in.sigy1))
+                                           : std::numeric_limits<double>::quiet_NaN();
   s.setdrawwidth(1);
   s.setdrawstyle(frame::linestyle::solid);
 
@@ -124,53 +136,11 @@ void drawstresses(frame::surface& s, double x0, double y0, const sketchloads& in
   plangirders(p);
   girderedges(p);
 
-  // Sigx along the girder: Sigx1 at end 1 (y 50), Sigx2 at end 2 (y 14).
-  if (in.sigx1 != 0 || in.sigx2 != 0) {
-    p.line(6, 50, 6, 14);
-    const double m = std::fabs(in.sigx1) > std::fabs(in.sigx2) ? std::fabs(in.sigx1) : std::fabs(in.sigx2);
-    double a1 = 6, a2 = 6;
-    if (m != 0) {
-      a1 = 6 + 8 * in.sigx1 / m;
-      a2 = 6 + 8 * in.sigx2 / m;
-    }
-    p.line(a1, 50, a2, 14);
-    for (int k = 0; k <= 10; ++k) {
-      const double y = 50 - 3.6 * k;
-      p.line(a1 - k * (a1 - a2) / 10, y, 6, y);
-    }
-    if (in.sigx1 < 0) head(p, 6, 50, 4, 52, 4, 48);
-    if (in.sigx1 > 0) head(p, 6, 50, 8, 52, 8, 48);
-    if (in.sigx2 < 0) head(p, 6, 14, 4, 16, 4, 12);
-    if (in.sigx2 > 0) head(p, 6, 14, 8, 16, 8, 12);
-    s.moveto(x0 - 2, y0 + 12);
-    s.print("Sigx");
-  }
-
-  // Sigy across the girders, above the plan; the right-hand end follows the
-  // whole-number copy of the stress.
-  if (in.sigy1 != 0 || r != 0) {
-    p.line(17, 63, 68, 63);
-    const double divisor = std::fabs(in.sigy1) > std::fabs(static_cast<double>(r))
-                               ? std::fabs(in.sigy1)
-                               : std::fabs(static_cast<double>(r));
-    double bl = 63;
-    float br = 63;
-    if (divisor != 0) {
-      bl = 63 - 8 * in.sigy1 / divisor;
-      br = static_cast<float>(63 - 8 * static_cast<double>(r) / divisor);
-    }
-    p.line(17, bl, 68, br);
-    for (int k = 0; k <= 20; ++k) {
-      const double x = 17 + 51.0 * k / 20;
-      p.line(x, bl - k * (bl - br) / 20, x, 63);
-    }
-    if (in.sigy1 < 0) head(p, 17, 63, 19, 65, 15, 65);
-    if (in.sigy1 > 0) head(p, 17, 63, 19, 61, 15, 61);
-    if (r < 0) head(p, 68, 63, 70, 65, 66, 65);
-    if (r > 0) head(p, 68, 63, 70, 61, 66, 61);
-    s.moveto(x0 + 73, y0 + 68);
-    s.print("Sigy");
-  }
+  // Sigx along the girder, Sigx1 at end 1 (y 50) and Sigx2 at end 2 (y 14);
+  // Sigy across the girders above the plan, its right-hand end following
+  // the whole-number copy of the stress.
+  frame::drawstressdiagram(p, sigxdiagram, in.sigx1, in.sigx2);
+  frame::drawstressdiagram(p, sigydiagram, in.sigy1, r);
 
   // The lateral pressure: on the girder side right of the side view, on the
   // plate side left of it; the arrows point at the structure.

@@ -11,7 +11,11 @@
 // Sigx1 and Sigx2 along the girder (left of the plan), Sigy across it
 // (above the plan) and the lateral pressure beside the side view, on the
 // side it acts from. Arrowheads point towards the structure for
-// compression, away from it for tension.
+// compression, away from it for tension. The two stress diagrams are the
+// panel calculator's (frame/core/stressdiagram.h) with the girder sketch's
+// places: a stress without a value (an empty line of a case file) draws no
+// arrowhead, and stresses near the largest double keep the scale, so every
+// coordinate is a number on screen and on paper.
 //
 // Both draw at fixed offsets (dx, dy) from an origin (x0, y0) on a surface
 // whose y grows upwards (the window's pictures: 100 x 75 units; the report:

@@ -14,7 +14,10 @@
 
 #include "frame/core/fileio.h"
 #include "profiles/core/dialogrules.h"
+#include "frame/core/recordingsurface.h"
+#include "frame/tests/recorded.h"
 #include "girderchecks/core/showresults.h"
+#include "wendrix/core/report.h"
 #include "started.h"
 
 namespace {
@@ -401,6 +404,50 @@ TEST(WendrixCaseFile, NoValueNamesTheInput) {
     } else {
       EXPECT_FALSE(r.complete());
       EXPECT_EQ(girderchecks::notmademessage(s.results.fault), f.says);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A profile dimension without a value (an empty H, B, tw or tf line) shows
+// an empty text wherever it is shown: in the caption, in the report's
+// designation and in its profile block, never a "?".
+TEST(WendrixCaseFile, ADimensionWithoutAValueShowsNoText) {
+  struct c {
+    int line;
+    const char* caption;
+    const char* designation;
+    const char* row;  // the block's row of the dimension
+    double rowline;
+  };
+  const c cases[] = {
+      {29, "Built-up: T x300x12.0x18.0 (invalid profile)", "  T x300x12.0x18.0", "H", 39},
+      {30, "Built-up: T 600xx12.0x18.0 (invalid profile)", "  T 600xx12.0x18.0", "B", 40},
+      {31, "Built-up: T 600x300xx18.0 (invalid profile)", "  T 600x300xx18.0", "tw", 41},
+      {32, "Built-up: T 600x300x12.0x (invalid profile)", "  T 600x300x12.0x", "tf", 42},
+  };
+  for (const c& k : cases) {
+    SCOPED_TRACE(k.line);
+    std::vector<std::string> l = newcase;
+    l[static_cast<std::size_t>(k.line - 1)] = "";
+    opened o(l);
+    EXPECT_EQ(o.s.stiffprof, k.caption);
+    frame::recordingsurface page(11906, 16838);
+    wendrix::printreport(o.s, page, wendrix::reportstamp{"24.12.2024", 9, 5});
+    EXPECT_NE(frametest::at(page, k.designation, 38), nullptr);
+    // The row: its label, "=", an empty value and the unit.
+    const frame::drawop* label = frametest::at(page, k.row, k.rowline);
+    ASSERT_NE(label, nullptr);
+    std::vector<std::string> row;
+    for (const frame::drawop& op : page.texts()) {
+      if (std::fabs(op.y1 - k.rowline) < 1e-9 && op.x1 >= label->x1 - 1e-9) row.push_back(op.text);
+    }
+    EXPECT_EQ(row, (std::vector<std::string>{k.row, "=", "", "  mm"}));
+    for (const frame::drawop& op : page.texts()) {
+      EXPECT_EQ(op.text.find('?'), std::string::npos) << "\"" << op.text << "\" on line " << op.y1;
     }
   }
 }

@@ -6,11 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
 
 #include "frame/core/recordingsurface.h"
 #include "frame/tests/recorded.h"
 #include "profiles/core/reportblocks.h"
 #include "wendrix/core/inputs.h"
+#include "wendrix/core/casefile.h"
 #include "started.h"
 
 namespace {
@@ -344,6 +352,62 @@ TEST(WendrixReport, NothingPastTheRightMargin) {
       EXPECT_LE(op.x2, 104.5 + 1e-9) << "\"" << op.text << "\" on line " << op.y1 << " (sigy " << k.sigy << ")";
     }
     EXPECT_GT(texts, 50);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The new case's file with some lines replaced, opened as the Open road
+// opens it (read, lookups, recalculation).
+wendrix::state openedwith(const std::vector<std::pair<int, std::string>>& replaced) {
+  wendrix::state s = wendrixtest::started();
+  std::string text = wendrix::casefiletext(s);
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2) {
+    lines.push_back(text.substr(at, end - at));
+  }
+  for (const auto& [line, value] : replaced) lines[static_cast<std::size_t>(line - 1)] = value;
+  text.clear();
+  for (const std::string& l : lines) text += l + "\r\n";
+  const std::filesystem::path p =
+      std::filesystem::temp_directory_path() / ("wendrix_hostile_" + std::to_string(::getpid()) + ".wx");
+  std::ofstream(p, std::ios::binary) << text;
+  wendrix::readinput(s, p.string());
+  std::filesystem::remove(p);
+  wendrix::followcase(s);
+  wendrix::recalculate(s);
+  return s;
+}
+
+// Values a case file can hold that no typed value reaches: an empty Sigx1,
+// Sigy or p line (no value) and stresses near the largest double. The
+// printed sketches put every line and text at a number.
+TEST(WendrixReport, HostileStressesPrintOnlyNumbers) {
+  struct c {
+    const char* what;
+    std::vector<std::pair<int, std::string>> lines;  // line 24 Sigx1, 25 Sigx2, 26 Sigy, 27 p
+  };
+  const c cases[] = {
+      {"no Sigx1", {{24, ""}}},
+      {"no Sigx1, Sigy or p", {{24, ""}, {26, ""}, {27, ""}}},
+      {"Sigx1 near the largest double", {{24, "1.7976931348623157E+308"}}},
+      {"Sigy near the lowest double", {{26, "-1.7976931348623157E+308"}}},
+      {"both", {{24, "-1E+308"}, {26, "1E+308"}}},
+  };
+  for (const c& k : cases) {
+    wendrix::state s = openedwith(k.lines);
+    frame::recordingsurface p = a4();
+    printreport(s, p, when);
+    int lines = 0;
+    for (const frame::drawop& op : p.ops()) {
+      if (op.what == frame::drawop::kind::line) ++lines;
+      for (double v : {op.x1, op.y1, op.x2, op.y2, op.dx1, op.dy1, op.dx2, op.dy2}) {
+        ASSERT_TRUE(std::isfinite(v)) << k.what << ": " << (op.text.empty() ? "a line" : op.text);
+      }
+    }
+    EXPECT_GT(lines, 100) << k.what;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "frame/core/recordingsurface.h"
@@ -206,6 +207,85 @@ TEST(LoadSketch, HugeSigyIsClamped) {
   wendrix::drawstresses(s, 0, 0, {0, 0, -40000, 0});
   // divisor 40000: bl = 71, br = 63 + 8 * 32767 / 40000 = 69.5534.
   EXPECT_TRUE(has(segs(s, 0, 0), {17, 71, 68, static_cast<float>(63 + 8 * 32767.0 / 40000)}));
+}
+
+}  // namespace
+
+namespace {
+
+// Every point a drawing put on the surface, in user and device units, is a
+// number.
+void expectfinite(const frame::recordingsurface& s, const std::string& what) {
+  for (const frame::drawop& op : s.ops()) {
+    for (double v : {op.x1, op.y1, op.x2, op.y2, op.dx1, op.dy1, op.dx2, op.dy2}) {
+      ASSERT_TRUE(std::isfinite(v)) << what << ": " << (op.text.empty() ? "a line" : op.text);
+    }
+  }
+}
+
+// Stresses a case file can hold that no typed value reaches: no value at
+// all (an empty line, NaN) and values near the largest double, whose
+// product with the diagram's depth overflows.
+TEST(LoadSketch, HostileStressesDrawOnlyNumbers) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double big = std::numeric_limits<double>::max();
+  struct c {
+    const char* what;
+    wendrix::sketchloads loads;
+  };
+  const c cases[] = {
+      {"Sigx1 without a value", {nan, -100, -30, 0}},
+      {"Sigx1 and Sigy without a value", {nan, 0, nan, nan}},
+      {"Sigx1 the largest double", {big, -100, -30, 0}},
+      {"Sigx1 the lowest double", {-big, 50, -30, 0}},
+      {"Sigy the largest double", {-100, -100, big, 0.05}},
+      {"Sigy the lowest double", {-100, -100, -big, 0}},
+      {"Sigx1 and Sigy near the largest double", {1e308, -100, -1e308, 0}},
+  };
+  for (const c& k : cases) {
+    frame::recordingsurface s = picture();
+    wendrix::drawstresses(s, 3, 2, k.loads);
+    expectfinite(s, k.what);
+  }
+}
+
+// A stress without a value lies on the base and draws no arrowhead; the
+// other end of its diagram is drawn as it would be beside a zero.
+TEST(LoadSketch, AStressWithoutAValueDrawsNoArrow) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  frame::recordingsurface s = picture();
+  wendrix::drawstresses(s, 0, 0, {nan, -100, nan, nan});
+  frame::recordingsurface zero = picture();
+  wendrix::drawstresses(zero, 0, 0, {0, -100, 0, 0});
+  EXPECT_EQ(segs(s), segs(zero));
+  EXPECT_EQ(labels(s), labels(zero));
+  const std::vector<seg> v = segs(s);
+  // The edge from the base at end 1 to 8 units out at end 2 (m = 100).
+  EXPECT_TRUE(has(v, {6, 50, -2, 14}));
+  for (seg g : {seg{6, 50, 4, 52}, seg{6, 50, 4, 48}, seg{6, 50, 8, 52}, seg{6, 50, 8, 48}}) {
+    EXPECT_FALSE(has(v, g));
+  }
+  EXPECT_TRUE(has(v, {6, 14, 4, 16}));
+  // No Sigy diagram and no pressure block.
+  EXPECT_EQ(s.findtext("Sigy"), nullptr);
+  EXPECT_EQ(s.findtext("p"), nullptr);
+  // Nothing but no values: no diagram at all.
+  frame::recordingsurface none = picture();
+  wendrix::drawstresses(none, 0, 0, {nan, 0, nan, nan});
+  EXPECT_EQ(none.findtext("Sigx"), nullptr);
+}
+
+// Near the largest double the diagram keeps its scale: the larger stress 8
+// units out, the other in proportion (here nearly on the base).
+TEST(LoadSketch, StressesNearTheLargestDoubleKeepTheScale) {
+  const double big = std::numeric_limits<double>::max();
+  frame::recordingsurface s = picture();
+  wendrix::drawstresses(s, 0, 0, {big, -100, -big, 0});
+  const std::vector<seg> v = segs(s);
+  EXPECT_TRUE(has(v, {14, 50, 6, 14}));
+  EXPECT_TRUE(has(v, {6, 50, 8, 52}));  // tension at end 1: away from the panel
+  // Sigy: bl = 63 + 8 = 71; r = -32767, so br = 63 + 8 x 32767 / big = 63.
+  EXPECT_TRUE(has(v, {17, 71, 68, 63}));
 }
 
 }  // namespace

@@ -16,7 +16,10 @@ inline wendrix::state started() {
   wendrix::state s;
   s.app.apppath = KORVEL_DATA_DIR;
   wendrix::setdefaults(s);
-  EXPECT_TRUE(wendrix::readtables(s).empty());
+  {
+    const frame::neededtables tables = wendrix::readtables(s);
+    EXPECT_TRUE(tables.usable() && tables.warnings.empty()) << tables.refusal;
+  }
   EXPECT_TRUE(wendrix::readprofiletables(s).empty());
   wendrix::followcase(s);
 #ifdef WENDRIX_HAS_CALCALL

@@ -38,7 +38,10 @@ TEST(WendrixState, StartUpLookups) {
   wendrix::state s;
   s.app.apppath = KORVEL_DATA_DIR;
   wendrix::setdefaults(s);
-  EXPECT_TRUE(wendrix::readtables(s).empty());
+  {
+    const frame::neededtables tables = wendrix::readtables(s);
+    EXPECT_TRUE(tables.usable() && tables.warnings.empty()) << tables.refusal;
+  }
   EXPECT_TRUE(wendrix::readprofiletables(s).empty());
   wendrix::followcase(s);
 
@@ -90,7 +93,10 @@ wendrix::state started() {
   wendrix::state s;
   s.app.apppath = KORVEL_DATA_DIR;
   wendrix::setdefaults(s);
-  EXPECT_TRUE(wendrix::readtables(s).empty());
+  {
+    const frame::neededtables tables = wendrix::readtables(s);
+    EXPECT_TRUE(tables.usable() && tables.warnings.empty()) << tables.refusal;
+  }
   wendrix::followcase(s);
   EXPECT_TRUE(wendrix::readprofiletables(s).empty());
   return s;

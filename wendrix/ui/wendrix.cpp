@@ -279,7 +279,7 @@ void wendrix::layoutframes() {
 // ---------------------------------------------------------------- start-up, tables, open
 
 void wendrix::loadtables() {
-  for (const std::string& m : readtables(st_)) frame::ui::warn(this, m);
+  if (!takematerialtables(readtables(st_))) return;
   followcase(st_);
   showprofilecaption();
   for (frame::ui::materiallist* m : {platelist_, girderlist_}) {

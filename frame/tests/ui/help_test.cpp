@@ -6,7 +6,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -95,6 +98,59 @@ TEST_F(Help, ContentsSearchAndLinks) {
   emit v->browser()->anchorClicked(QUrl("http://example.org/"));
   emit v->browser()->anchorClicked(QUrl("../../etc/passwd"));
   EXPECT_EQ(shown(v), programpage("inputs.html"));
+}
+
+// Escape closes the viewer wherever its focus is: the query box, the
+// contents list, the page.
+TEST_F(Help, EscapeClosesTheViewer) {
+  for (const char* target : {"query", "contentslist", "page", ""}) {
+    SCOPED_TRACE(target);
+    frame::ui::helpviewer* v = frame::ui::helpsearch(nullptr, program.path().toStdString(), frame::calculator::halvex);
+    ASSERT_NE(v, nullptr);
+    korveltest::settle();
+    QWidget* w = *target ? v->findChild<QWidget*>(target) : v;
+    ASSERT_NE(w, nullptr);
+    w->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(w, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frame::ui::openhelpviewer(), nullptr);
+  }
+  // Other keys do not close it.
+  frame::ui::helpviewer* v = frame::ui::helpcontents(nullptr, program.path().toStdString(), frame::calculator::halvex);
+  ASSERT_NE(v, nullptr);
+  QTest::keyClick(v->querybox(), Qt::Key_A);
+  QTest::keyClick(v, Qt::Key_Escape, Qt::ShiftModifier);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(frame::ui::openhelpviewer(), v);
+}
+
+// Every calculator's contents list shows its page titles whole, without a
+// sideways scroll: only the contents page carries the program's name.
+TEST(ShippedHelp, EveryContentsListShowsItsTitlesWhole) {
+  for (frame::calculator c : {frame::calculator::halvex, frame::calculator::wendrix, frame::calculator::obrin1,
+                              frame::calculator::obrin2}) {
+    const QString program = QString::fromUtf8(frame::calculatordata(c).title);
+    SCOPED_TRACE(program.toStdString());
+    korveltest::warnings w;
+    auto* v = frame::ui::helpcontents(nullptr, "", c);
+    ASSERT_NE(v, nullptr) << qPrintable(w.last());
+    korveltest::settle();
+    auto* list = v->findChild<QListWidget*>("contentslist");
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->count(), 1);
+    EXPECT_TRUE(list->item(0)->text().endsWith(" Help - Contents")) << qPrintable(list->item(0)->text());
+    for (int i = 0; i < list->count(); ++i) {
+      const QString title = list->item(i)->text();
+      if (i > 0) {
+        EXPECT_FALSE(title.contains(" Help - ")) << qPrintable(title);
+      }
+      EXPECT_LE(list->visualItemRect(list->item(i)).left() + list->fontMetrics().horizontalAdvance(title),
+                list->viewport()->width())
+          << qPrintable(title);
+    }
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+    delete v;
+  }
 }
 
 TEST(ShippedHelp, HalvexPagesLieBesideThePrograms) {

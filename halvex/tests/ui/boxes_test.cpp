@@ -3,6 +3,7 @@
 // recalculated after a warning, the decimal comma.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QRadioButton>
 #include <QTest>
@@ -160,6 +161,48 @@ TEST(Boxes, SpacingBoxesKeepTheSumForTheGirderCheck) {
   halvextest::type(t.box(box::ilg), "1250");
   enter(t.box(box::ilg));
   EXPECT_EQ(warned.last(), " S >= sum s ");
+}
+
+// 2e38 typed into s2 and then into s1: the second would make a sum that
+// does not fit its field, so it is refused in its box, the box keeps the
+// text and the focus; File > Save then writes a case that File > Open
+// takes.
+TEST(Boxes, ASpacingWhoseSumDoesNotFitIsRefusedAndTheCaseSavesAndOpens) {
+  halvextest::window t;
+  korveltest::warnings warned;
+  halvextest::type(t.box(box::ib2), "2e38");
+  tabaway(t.box(box::ib2));  // stored, with the warning of any spacing past l
+  ASSERT_GE(warned.count(), 1);
+  EXPECT_EQ(warned.list()[0].text, " 50 <= s <= l ");
+  EXPECT_EQ(t->records().pc.input.s[2], 2e38f);
+  warned.clear();
+  halvextest::type(t.box(box::ib1), "2e38");
+  korveltest::settle();
+  warned.clear();  // leaving ib2 (the focus came back to it) warned once more
+  enter(t.box(box::ib1));
+  ASSERT_EQ(warned.count(), 1);
+  EXPECT_EQ(warned.last(), " s1 + s2 <= 3.402823E+38 (too large for its field) ");
+  EXPECT_EQ(warned.list().back().icon, warnicon::exclamation);
+  EXPECT_EQ(t.box(box::ib1)->text(), "2e38");
+  EXPECT_EQ(focusname(), "ib1");
+  EXPECT_EQ(t->records().pc.input.s[1], 600);
+  tabaway(t.box(box::ib1));
+  ASSERT_EQ(warned.count(), 2);
+  EXPECT_EQ(warned.last(), " s1 + s2 <= 3.402823E+38 (too large for its field) ");
+  EXPECT_EQ(t->records().pc.input.s[1], 600);
+  warned.clear();
+
+  const std::string p = t.path("spacings.hvx");
+  t.answers = {p};
+  t->findChild<QAction*>("mnusave")->trigger();
+  korveltest::settle();
+  t.answers = {p};
+  t->records().pc.input.s[2] = 600;  // changed, so that the open must read it back
+  t->findChild<QAction*>("mnuopen")->trigger();
+  korveltest::settle();
+  EXPECT_EQ(t->records().app.curfile, p);
+  EXPECT_EQ(t->records().pc.input.s[2], 2e38f);
+  for (const auto& w : warned.list()) EXPECT_FALSE(w.text.startsWith("can't")) << qPrintable(w.text);
 }
 
 TEST(Boxes, SpanBoxCorrectsTheDistancesAndRedrawsThePlateFields) {

@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include "frame/core/recordingsurface.h"
+#include "frame/tests/tablesfolder.h"
 #include "frame/ui/help.h"
 #include "frame/ui/picturebox.h"
 #include "frame/ui/twips.h"
@@ -329,6 +330,27 @@ TEST(MainWindow, RecommendedValuesNotComputedShowAsNotComputed) {
   korveltest::settle();
   EXPECT_EQ(t.box(box::ilt)->text(), "3000");
   EXPECT_EQ(t.box(box::istkpc)->text(), "1.00");
+}
+
+}  // namespace
+
+namespace {
+
+// Start-up with a material table the calculator cannot work without
+// (matpl.dat and matst.dat): missing, damaged or without any material, it is named with
+// why in one message and the program ends in order, showing nothing. A
+// table of more than 21 rows is used with its first 21 after its warning.
+TEST(StartUp, AMaterialTableItCannotUseEndsTheProgram) {
+  for (const char* name : {"matpl.dat", "matst.dat"}) {
+    for (korveltest::tablefault f :
+         {korveltest::tablefault::missing, korveltest::tablefault::damaged, korveltest::tablefault::empty}) {
+      korveltest::expectstartends<halvex::ui::halvex>(name, f);
+    }
+    korveltest::expectlongtableused<halvex::ui::halvex>(name);
+  }
+  // A rolled-profile table is no material table: its message, and the
+  // calculator works on.
+  korveltest::expectprofiletablemissingworks<halvex::ui::halvex>("lprof.dat");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 
 #include "frame/ui/application.h"
+#include "frame/tests/tablesfolder.h"
 #include "frame/ui/help.h"
 #include "frame/ui/picturebox.h"
 #include "frame/ui/platewindow.h"
@@ -110,7 +111,7 @@ TEST(MainWindow, EnterInEveryBox) {
       {"ie", "206000", "2.06E+5", "", "ia"},
       {"ia", "1500", "1500", " l >= s ", "ia"},
       {"ia", "40", "40", " 50 <= l ", "ia"},
-      {"ia", "40000", "3000", " 50 <= l ", "ia"},  // does not fit: the stored value again
+      {"ia", "40000", "3000", " l <= 32767 (too large for its field) ", "ia"},  // the stored value again
       {"ib", "4000", "4000", "", "it"},
       {"it", "12,5", "12.5", "", "isigx1"},
       {"it", "0.05", "0.1", " 0.1 <= t ", "it"},
@@ -385,6 +386,24 @@ TEST(MainWindow, Screenshot) {
   t->calcplate();
   korveltest::settle();
   t->grab().save(QDir(qEnvironmentVariable("KORVEL_SHOTS")).filePath("obrin1-failed.png"));
+}
+
+}  // namespace
+
+namespace {
+
+// Start-up with a material table the calculator cannot work without
+// (matpl.dat): missing, damaged or without any material, it is named with
+// why in one message and the program ends in order, showing nothing. A
+// table of more than 21 rows is used with its first 21 after its warning.
+TEST(StartUp, AMaterialTableItCannotUseEndsTheProgram) {
+  for (const char* name : {"matpl.dat"}) {
+    for (korveltest::tablefault f :
+         {korveltest::tablefault::missing, korveltest::tablefault::damaged, korveltest::tablefault::empty}) {
+      korveltest::expectstartends<obrin1::ui::obrin1>(name, f);
+    }
+    korveltest::expectlongtableused<obrin1::ui::obrin1>(name);
+  }
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "frame/core/numerics.h"
 #include "frame/tests/calculatortest.h"
 #include "frame/ui/application.h"
+#include "frame/tests/tablesfolder.h"
 #include "frame/ui/paintersurface.h"
 #include "frame/ui/picturebox.h"
 #include "frame/ui/twips.h"
@@ -228,20 +229,21 @@ TEST(Boxes, ChainOfEnterThroughTheWindow) {
   EXPECT_EQ(warned.count(), 0) << qPrintable(warned.last());
 }
 
-TEST(Boxes, WholeNumberThatDoesNotFitGivesTheRangeMessageAndRestoresTheBox) {
+TEST(Boxes, WholeNumberThatDoesNotFitNamesTheFieldsBoundAndRestoresTheBox) {
   window t;
   korveltest::warnings warned;
   inputbox* b = t->input("ia");
   korveltest::typeinto(b, "40000");
   enter(b);
   ASSERT_EQ(warned.count(), 1);
-  EXPECT_EQ(warned.last(), " 50 <= l ");
+  EXPECT_EQ(warned.last(), " l <= 32767 (too large for its field) ");
   EXPECT_EQ(b->text(), "3000");
   EXPECT_EQ(focusname(), "ia");
   korveltest::typeinto(b, "40000");
   t->records().in.sigx = -200;  // a recalculation would show UF 2.20
   tabaway(b);
   EXPECT_EQ(warned.count(), 2);
+  EXPECT_EQ(warned.last(), " l <= 32767 (too large for its field) ");
   EXPECT_EQ(b->text(), "3000");
   EXPECT_EQ(t->records().in.l, 3000);
   EXPECT_EQ(t->obuuf->text(), "1.10");
@@ -552,6 +554,24 @@ TEST(MainWindow, Screenshot) {
   if (!qEnvironmentVariableIsSet("KORVEL_SHOTS")) GTEST_SKIP() << "set KORVEL_SHOTS to a folder";
   window t;
   EXPECT_TRUE(t->grab().save(QDir(qEnvironmentVariable("KORVEL_SHOTS")).filePath("obrin2.png")));
+}
+
+}  // namespace
+
+namespace {
+
+// Start-up with a material table the calculator cannot work without
+// (matpl.dat): missing, damaged or without any material, it is named with
+// why in one message and the program ends in order, showing nothing. A
+// table of more than 21 rows is used with its first 21 after its warning.
+TEST(StartUp, AMaterialTableItCannotUseEndsTheProgram) {
+  for (const char* name : {"matpl.dat"}) {
+    for (korveltest::tablefault f :
+         {korveltest::tablefault::missing, korveltest::tablefault::damaged, korveltest::tablefault::empty}) {
+      korveltest::expectstartends<obrin2::ui::obrin2>(name, f);
+    }
+    korveltest::expectlongtableused<obrin2::ui::obrin2>(name);
+  }
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QTest>
 
 #include "frame/core/calculators.h"
+#include "frame/core/fileio.h"
 #include "frame/core/helpindex.h"
 #include "frame/tests/printedpage.h"
 #include "frame/ui/printing.h"
@@ -170,6 +172,27 @@ TEST(WendrixHelp, PagesBesideTheProgram) {
 }  // namespace
 
 namespace {
+
+// Saving onto a loop of symbolic links (a.wx -> b.wx -> a.wx) is refused
+// with the reason, the case keeps its name and nothing changes on disk:
+// both links stay links, no file appears.
+TEST(WendrixFiles, ALoopOfLinksIsNotSaved) {
+  korveltest::warnings warned;
+  wendrixtest::window t;
+  const std::string a = t.path("a.wx");
+  ASSERT_TRUE(QFile::link("b.wx", QString::fromStdString(a)));
+  ASSERT_TRUE(QFile::link("a.wx", QString::fromStdString(t.path("b.wx"))));
+  const QStringList before = QDir(t.dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
+  t.answers.push_back(a);
+  t->filesaveas();
+  ASSERT_EQ(warned.count(), 1);
+  EXPECT_EQ(warned.last().toStdString(), "can't save file - " + a + "\n" + frame::linklooptext);
+  EXPECT_EQ(t->records().app.curfile, "New File");
+  EXPECT_EQ(t->windowTitle(), "WENDRIX: New File");
+  EXPECT_EQ(QDir(t.dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden), before);
+  EXPECT_TRUE(QFileInfo(QString::fromStdString(a)).isSymLink());
+  EXPECT_EQ(QFileInfo(QString::fromStdString(a)).symLinkTarget(), QString::fromStdString(t.path("b.wx")));
+}
 
 // A file the user may not write is not replaced: the message names it and
 // the case keeps its name.

@@ -18,6 +18,7 @@
 #include "frame/core/fileio.h"
 #include "frame/core/recordingsurface.h"
 #include "frame/ui/application.h"
+#include "frame/tests/tablesfolder.h"
 #include "frame/ui/help.h"
 #include "frame/ui/picturebox.h"
 #include "frame/ui/twips.h"
@@ -399,6 +400,27 @@ TEST(WendrixWindow, HelpShowsTheCalculatorsPages) {
   EXPECT_TRUE(v->folder().endsWith("wendrix-help"));
   EXPECT_TRUE(v->currentfile().endsWith("index.html"));
   v->close();
+}
+
+}  // namespace
+
+namespace {
+
+// Start-up with a material table the calculator cannot work without
+// (matpl.dat and matst.dat): missing, damaged or without any material, it is named with
+// why in one message and the program ends in order, showing nothing. A
+// table of more than 21 rows is used with its first 21 after its warning.
+TEST(StartUp, AMaterialTableItCannotUseEndsTheProgram) {
+  for (const char* name : {"matpl.dat", "matst.dat"}) {
+    for (korveltest::tablefault f :
+         {korveltest::tablefault::missing, korveltest::tablefault::damaged, korveltest::tablefault::empty}) {
+      korveltest::expectstartends<wendrix::ui::wendrix>(name, f);
+    }
+    korveltest::expectlongtableused<wendrix::ui::wendrix>(name);
+  }
+  // A rolled-profile table is no material table: its message, and the
+  // calculator works on.
+  korveltest::expectprofiletablemissingworks<wendrix::ui::wendrix>("lprof.dat");
 }
 
 }  // namespace
