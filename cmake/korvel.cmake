@@ -6,7 +6,13 @@
 # configure step when a core target reaches Qt by any road, and when a core
 # source includes a Qt header.
 
-set(KORVEL_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-error=deprecated-declarations)
+set(KORVEL_WARNINGS -Wall -Wextra -Wpedantic)
+# Warnings stop the build only where asked (KORVEL_WERROR, which the test
+# script and so CI turn on): a user's newer compiler brings new warnings, and
+# they must not keep anyone from building the programs.
+if(KORVEL_WERROR)
+  list(APPEND KORVEL_WARNINGS -Werror -Wno-error=deprecated-declarations)
+endif()
 # Results must not move with fused multiply-add contraction.
 set(KORVEL_FP_FLAGS -ffp-contract=off)
 
@@ -40,12 +46,19 @@ function(korvel_ui_library name)
   korvel_compile_options(${name})
 endfunction()
 
+# korvel_programs builds what is shipped and nothing more: every program of
+# korvel_program(), without the tests and benchmarks. The tables and help
+# pages need no build step: the configure copies them into bin/, and any
+# build configures again when one of them has changed.
+add_custom_target(korvel_programs)
+
 # korvel_program(name SOURCES ... DEPENDS ...) - one shipped program.
 function(korvel_program name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS})
   korvel_compile_options(${name})
+  add_dependencies(korvel_programs ${name})
 endfunction()
 
 # korvel_test(name SOURCES ... DEPENDS ... [GUI]) - a GoogleTest executable.

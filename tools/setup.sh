@@ -30,12 +30,23 @@ if ((${#korvel_missing[@]})); then
 fi
 
 korvel_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-korvel_jobs="$(nproc 2>/dev/null || echo 4)"
+# KORVEL_JOBS caps the parallel compiles on a shared machine; all cores by default.
+korvel_jobs="${KORVEL_JOBS:-$(nproc 2>/dev/null || echo 4)}"
 
-# korvel_build DIR [cmake options...]: configures (once) and builds DIR.
-korvel_build() {
+# korvel_configure DIR [cmake options...]: configures DIR (quickly again when
+# it is configured already; the options given are stored in its cache).
+korvel_configure() {
   local dir="$1"
   shift
   cmake -S "$korvel_root" -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir" -j "$korvel_jobs"
+}
+
+# korvel_build DIR [targets...]: builds the targets of a configured DIR,
+# everything when none is named.
+korvel_build() {
+  local dir="$1"
+  shift
+  local targets=()
+  if (($#)); then targets=(--target "$@"); fi
+  cmake --build "$dir" -j "$korvel_jobs" "${targets[@]}"
 }

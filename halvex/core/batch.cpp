@@ -363,9 +363,13 @@ std::string recordline(const panelcase& pc, const profiles::stiffprofile& pr, bo
   } else {
     const panelchecks::plateresults& pl = pc.plate;
     const auto& buck = in.uls != 0 ? pl.ufbuckuls : pl.ufbucksls;
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) inside
+    // std::string on " " + a temporary string.
     for (int i = 1; i <= 2; ++i) {
-      s += " " + uf(buck[i], "0.00", pl.buckrow[i]) + "/" +
-           (pl.latnotpassed[i] ? std::string(notpassedword) : fmt(pl.uflat[i], "0.00"));
+      s += ' ';
+      s += uf(buck[i], "0.00", pl.buckrow[i]);
+      s += '/';
+      s += pl.latnotpassed[i] ? std::string(notpassedword) : fmt(pl.uflat[i], "0.00");
     }
   }
   return s + "\r\n";

@@ -174,7 +174,9 @@ inputecho showinput(const state& s) {
                                              continuousboxes().end()) ||
                        (nc.sniped && std::find(snipedboxes().begin(), snipedboxes().end(), b) !=
                                          snipedboxes().end());
-    if (stale) text = panelchecks::notcomputedtext;
+    // Built as a string and moved in: GCC 12 at -O3 warns falsely (-Wrestrict)
+    // inside std::string when a const char* is assigned here.
+    if (stale) text = std::string(panelchecks::notcomputedtext);
   }
   e.opuls = in.uls != 0;
   e.ltrecno = in.ltrecno != 0;

@@ -98,9 +98,13 @@ void materialdialog::build() {
   connect(ok_, &QPushButton::clicked, this, [this] { okroad(); });
   // The Enter chain goes on from a good value: plate box to stiffener list,
   // stiffener box to modulus, modulus to plate list.
-  for (auto [box, next] : {std::pair<inputbox*, QWidget*>{ifyp_, cbofys_},
+  // Plain names rather than a structured binding: clang 14 cannot capture a
+  // binding in a lambda.
+  for (const auto& link : {std::pair<inputbox*, QWidget*>{ifyp_, cbofys_},
                            std::pair<inputbox*, QWidget*>{ifys_, ie_},
                            std::pair<inputbox*, QWidget*>{ie_, cbofyp_}}) {
+    inputbox* box = link.first;
+    QWidget* next = link.second;
     box->onenter([this, box, next] {
       if (read(box, false).value_or(false)) inputbox::focusnext(next);
     });
