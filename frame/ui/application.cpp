@@ -69,6 +69,17 @@ void removedesignfonts() {
 
 bool designfontsregistered() { return !designfontids().empty(); }
 
+unsigned fontgeneration() {
+  static unsigned changes = 0;
+  static const bool connected = [] {
+    if (qGuiApp == nullptr) return false;
+    QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] { ++changes; });
+    return true;
+  }();
+  (void)connected;
+  return changes;
+}
+
 void installfontsubstitutes() {
   const QStringList sans{"Liberation Sans", "Arimo", "DejaVu Sans"};
   QFont::insertSubstitutions("MS Sans Serif", sans);

@@ -48,6 +48,10 @@ bool registerdesignfonts();
 void removedesignfonts();
 // Whether the metric-compatible Tahoma is registered.
 bool designfontsregistered();
+// How often the application's faces have changed (a font registered or
+// taken away): what was measured before in another count may measure
+// otherwise now.
+unsigned fontgeneration();
 
 // The folder of the running program, where its tables, help pages and the
 // other programs of the suite lie (QCoreApplication::applicationDirPath()).
