@@ -1,9 +1,10 @@
-// A picture box that keeps no drawing. Every repaint clears the box in its
-// back colour and calls the draw handler with a fresh surface on the box's
-// inside (device units are pixels, the scale is the device's own until the
-// handler sets one, the font is the surface's default "arial" 10 unless the
-// box was given another). So a sketch or result panel is always drawn anew
-// from the current case: after an edit, call redraw().
+// A picture box that keeps no drawing to paint from. Every repaint clears
+// the box in its back colour and calls the draw handler with a fresh
+// surface on the box's inside (device units are pixels, the scale is the
+// device's own until the handler sets one, the font is the surface's
+// default "arial" 10 unless the box was given another). So a sketch or
+// result panel is always drawn anew from the current case: after an edit,
+// call redraw().
 //
 // redraw() asks for a repaint only when the picture would change: it runs
 // the draw handler once without painting and compares what it would draw
