@@ -52,6 +52,7 @@ struct drawop {
   int colour = 0;  // palette code of the text colour
   int width = 1;   // line width in device pixels
   linestyle style = linestyle::solid;
+  bool operator==(const drawop&) const = default;
 };
 
 class surface {

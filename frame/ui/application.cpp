@@ -11,6 +11,7 @@
 #include "frame/core/numfmt.h"
 #include "frame/core/startfolder.h"
 #include "frame/ui/artwork.h"
+#include "frame/ui/suitestyle.h"
 
 namespace frame::ui {
 
@@ -69,6 +70,17 @@ void removedesignfonts() {
 
 bool designfontsregistered() { return !designfontids().empty(); }
 
+unsigned fontgeneration() {
+  static unsigned changes = 0;
+  static const bool connected = [] {
+    if (qGuiApp == nullptr) return false;
+    QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] { ++changes; });
+    return true;
+  }();
+  (void)connected;
+  return changes;
+}
+
 void installfontsubstitutes() {
   const QStringList sans{"Liberation Sans", "Arimo", "DejaVu Sans"};
   QFont::insertSubstitutions("MS Sans Serif", sans);
@@ -91,6 +103,8 @@ void setupapplication(const QString& title) {
   QCoreApplication::setApplicationName(title);
   registerdesignfonts();
   installfontsubstitutes();
+  // The platform's style, its group box frames drawn more cheaply.
+  QApplication::setStyle(new suitestyle(QApplication::style()->name()));
   // The windows are laid out in twips for an 8-point sans serif.
   QApplication::setFont(QFont("MS Sans Serif", 8));
   QApplication::setWindowIcon(suiteicon());

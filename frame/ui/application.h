@@ -16,10 +16,11 @@ inline std::string ss(const QString& s) { return s.toStdString(); }
 
 // Names the application (the title of its message boxes and help viewer),
 // registers the metric-compatible Tahoma (registerdesignfonts), installs
-// the font substitutes, makes the 8-point "MS Sans Serif" the default font
-// of the windows (their layouts in twips are made for it), sets the suite's
-// window icon and the number locale from the system (QLocale()). Call right
-// after QApplication is made.
+// the font substitutes and the windows' style (suitestyle.h), makes the
+// 8-point "MS Sans Serif" the default font of the windows (their layouts in
+// twips are made for it), sets the suite's window icon and the number
+// locale from the system (QLocale()). Call right after QApplication is
+// made.
 void setupapplication(const QString& title);
 inline void setupapplication(frame::calculator c) {
   setupapplication(QString::fromUtf8(frame::calculatordata(c).title));
@@ -48,6 +49,10 @@ bool registerdesignfonts();
 void removedesignfonts();
 // Whether the metric-compatible Tahoma is registered.
 bool designfontsregistered();
+// How often the application's faces have changed (a font registered or
+// taken away): what was measured before in another count may measure
+// otherwise now.
+unsigned fontgeneration();
 
 // The folder of the running program, where its tables, help pages and the
 // other programs of the suite lie (QCoreApplication::applicationDirPath()).

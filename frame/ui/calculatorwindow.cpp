@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <exception>
 
 #include "frame/core/casereader.h"
@@ -165,6 +166,33 @@ bool calculatorwindow::takematerialtables(const frame::neededtables& tables) {
   frame::ui::warn(this, tables.refusal);
   startended_ = true;
   return false;
+}
+
+std::function<void(frame::printlayout&)> calculatorwindow::pagemeasurement() {
+  return [this](frame::printlayout& layout) {
+    if (started_) {
+      frame::ui::measuredefaultprinter(layout);
+      return;
+    }
+    pageowed_ = &layout;
+  };
+}
+
+void calculatorwindow::takepagemeasurement() {
+  if (pageowed_ == nullptr) return;
+  frame::printlayout* layout = pageowed_;
+  pageowed_ = nullptr;
+  frame::ui::measuredefaultprinter(*layout);
+}
+
+bool calculatorwindow::event(QEvent* e) {
+  const bool done = QMainWindow::event(e);
+  // The window has painted what its first activation showed: the page
+  // measurement owed since the start-up follows, after what is queued.
+  if (e->type() == QEvent::UpdateRequest && pageowed_ != nullptr && act_ != nullptr && act_->count() > 0) {
+    QTimer::singleShot(0, this, [this] { takepagemeasurement(); });
+  }
+  return done;
 }
 
 int calculatorwindow::runprogram() {
@@ -328,6 +356,7 @@ void calculatorwindow::filesaveas() {
 void calculatorwindow::printcase() {
   if (!takependingentry()) return;
   if (!d_.printreport) return;
+  takepagemeasurement();
   printer([this](frame::surface& page) { d_.printreport(page); });
 }
 

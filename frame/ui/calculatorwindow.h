@@ -102,6 +102,7 @@
 #include "frame/core/calculators.h"
 #include "frame/core/mattable.h"
 #include "frame/core/printjob.h"
+#include "frame/core/printlayout.h"
 #include "frame/core/recentfiles.h"
 #include "frame/ui/activation.h"
 
@@ -168,6 +169,10 @@ class calculatorwindow : public QMainWindow, public frame::mainwindow {
   const calculatordescription& describedas() const { return d_; }
   frame::ui::activation& activationsteps() { return *act_; }
   recentmenu* recent() const { return recent_; }
+
+  // Takes the page measurement owed since the start-up (see
+  // pagemeasurement()) now; Print does so first.
+  void takepagemeasurement();
 
   // The menu commands (each takes the pending entry first).
   void fileopen();
@@ -237,6 +242,14 @@ class calculatorwindow : public QMainWindow, public frame::mainwindow {
   // Last in the calculator's constructor: the start-up order.
   void startup();
 
+  // The page measurement of the new-case defaults on the default printer
+  // (measuredefaultprinter), for the calculator's setdefaults. Asking the
+  // system for its default printer is slow, and only a report reads the
+  // page: the measurement of the start-up is owed until the first results
+  // have been painted, then taken; Print takes it first should it still be
+  // owed. Once started, it measures at once.
+  std::function<void(frame::printlayout&)> pagemeasurement();
+
   // In the calculator's loadtables, once its material tables are read
   // (frame::readneededtables): shows their warnings; when a table cannot be
   // used, shows the refusal, which names the file and why, and ends the
@@ -245,6 +258,7 @@ class calculatorwindow : public QMainWindow, public frame::mainwindow {
   // loadtables stops.
   bool takematerialtables(const frame::neededtables& tables);
 
+  bool event(QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
@@ -267,6 +281,7 @@ class calculatorwindow : public QMainWindow, public frame::mainwindow {
   bool started_ = false;
   bool startended_ = false;
   bool startsizepending_ = false;
+  frame::printlayout* pageowed_ = nullptr;  // the layout whose measurement is owed
 };
 
 }  // namespace frame::ui

@@ -53,9 +53,14 @@ void inputbox::changeEvent(QEvent* e) {
 }
 
 void inputbox::setvalue(const std::string& s) {
-  echoing_ = true;
-  setText(QString::fromStdString(s));
-  echoing_ = false;
+  // The same text again is not set again: the box is neither laid out nor
+  // fitted nor repainted for it.
+  const QString t = QString::fromStdString(s);
+  if (t != text()) {
+    echoing_ = true;
+    setText(t);
+    echoing_ = false;
+  }
   edited_ = false;
   owed_ = false;
 }

@@ -62,7 +62,9 @@ class inputbox : public QLineEdit {
   void onenter(road r) { enter_ = std::move(r); }
   void onleave(road r) { leave_ = std::move(r); }
 
-  // The box's text as UTF-8, and set by the program (no road runs).
+  // The box's text as UTF-8, and set by the program (no road runs; a text
+  // equal to the box's is left as it is, and the box holds nothing
+  // untaken afterwards either way).
   std::string value() const { return text().toStdString(); }
   void setvalue(const std::string& s);
 

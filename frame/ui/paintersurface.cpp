@@ -4,6 +4,10 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <cstdint>
+#include <cstring>
+
+#include "frame/ui/application.h"
 
 namespace frame::ui {
 
@@ -22,11 +26,86 @@ QFont qfont(const frame::fontspec& f) {
   return q;
 }
 
-paintersurface::paintersurface(QPainter& painter, QRectF area, std::optional<QColor> background)
-    : painter_(painter), area_(area), background_(background) {
-  painter_.resetTransform();
-  const QPaintDevice* dev = painter_.device();
-  const double dpi = dev != nullptr ? dev->logicalDpiX() : 96;
+namespace {
+
+// The cache's key of a font on a device.
+void fontkey(std::string& key, const frame::fontspec& f, const QPaintDevice* device) {
+  key.clear();
+  key += f.name;
+  key += '\0';
+  // The size exactly, as its bits.
+  std::uint64_t bits = 0;
+  static_assert(sizeof bits == sizeof f.size);
+  std::memcpy(&bits, &f.size, sizeof bits);
+  key += std::to_string(bits);
+  key += f.bold ? 'b' : '-';
+  key += f.italic ? 'i' : '-';
+  key += f.underline ? 'u' : '-';
+  key += std::to_string(device != nullptr ? device->logicalDpiX() : 0);
+  key += 'x';
+  key += std::to_string(device != nullptr ? device->logicalDpiY() : 0);
+  key += '\0';
+}
+
+}  // namespace
+
+const textcache::font& textcache::fontof(const frame::fontspec& spec, const QPaintDevice* device) {
+  // A face registered or taken away since: every layout before is void.
+  if (generation_ != fontgeneration()) {
+    texts_.clear();
+    fonts_.clear();
+    generation_ = fontgeneration();
+  }
+  fontkey(key_, spec, device);
+  auto it = fonts_.find(key_);
+  if (it == fonts_.end()) {
+    font f;
+    f.qt = qfont(spec);
+    const QFontMetricsF fm(f.qt, device);
+    f.ascent = fm.ascent();
+    f.linespacing = fm.lineSpacing();
+    it = fonts_.emplace(key_, std::move(f)).first;
+  }
+  return it->second;
+}
+
+textcache::text& textcache::textof(std::string_view s, const frame::fontspec& spec, const QPaintDevice* device) {
+  const font& f = fontof(spec, device);
+  // fontof left the font's key in key_.
+  key_.append(s.data(), s.size());
+  auto it = texts_.find(key_);
+  if (it == texts_.end()) {
+    text t;
+    t.f = &f;
+    const QFontMetricsF fm(f.qt, device);
+    t.width = fm.horizontalAdvance(QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())));
+    it = texts_.emplace(key_, std::move(t)).first;
+  }
+  it->second.used = true;
+  return it->second;
+}
+
+void textcache::endpaint() {
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (!it->second.used) {
+      it = texts_.erase(it);
+    } else {
+      it->second.used = false;
+      ++it;
+    }
+  }
+}
+
+paintersurface::paintersurface(QPainter& painter, QRectF area, std::optional<QColor> background, textcache* cache)
+    : painter_(&painter), device_(painter.device()), area_(area), background_(background), cache_(cache) {
+  painter_->resetTransform();
+  const double dpi = device_ != nullptr ? device_->logicalDpiX() : 96;
+  setdevice(area.width(), area.height(), dpi);
+}
+
+paintersurface::paintersurface(const QPaintDevice* device, QRectF area, textcache* cache)
+    : painter_(nullptr), device_(device), area_(area), cache_(cache) {
+  const double dpi = device_ != nullptr ? device_->logicalDpiX() : 96;
   setdevice(area.width(), area.height(), dpi);
 }
 
@@ -44,18 +123,37 @@ Qt::PenStyle penstyle(frame::linestyle s) {
 }  // namespace
 
 void paintersurface::render(const frame::drawop& op) {
+  if (record_ != nullptr) record_->push_back(op);
+  if (painter_ == nullptr) return;
+  QPainter& painter = *painter_;
   const double ox = area_.left();
   const double oy = area_.top();
   switch (op.what) {
     case frame::drawop::kind::clear:
-      if (background_) painter_.fillRect(area_, *background_);
+      if (background_) painter.fillRect(area_, *background_);
       return;
     case frame::drawop::kind::text: {
+      if (cache_ != nullptr) {
+        textcache::text& t = cache_->textof(op.text, op.font, device_);
+        if (!t.prepared) {
+          t.layout.setTextFormat(Qt::PlainText);
+          t.layout.setPerformanceHint(QStaticText::AggressiveCaching);
+          t.layout.setText(QString::fromStdString(op.text));
+          t.layout.prepare(QTransform(), t.f->qt);
+          t.prepared = true;
+        }
+        painter.setFont(t.f->qt);
+        painter.setPen(qcolor(op.colour));
+        // A static text stands on its top-left corner: the baseline one
+        // ascent lower, as below.
+        painter.drawStaticText(QPointF(ox + op.dx1, oy + op.dy1), t.layout);
+        return;
+      }
       const QFont f = qfont(op.font);
-      painter_.setFont(f);
-      painter_.setPen(qcolor(op.colour));
-      const QFontMetricsF fm(f, painter_.device());
-      painter_.drawText(QPointF(ox + op.dx1, oy + op.dy1 + fm.ascent()), QString::fromStdString(op.text));
+      painter.setFont(f);
+      painter.setPen(qcolor(op.colour));
+      const QFontMetricsF fm(f, device_);
+      painter.drawText(QPointF(ox + op.dx1, oy + op.dy1 + fm.ascent()), QString::fromStdString(op.text));
       return;
     }
     case frame::drawop::kind::line:
@@ -72,14 +170,14 @@ void paintersurface::render(const frame::drawop& op) {
       }
       pen.setCapStyle(op.width > 1 ? Qt::RoundCap : Qt::SquareCap);
       pen.setJoinStyle(Qt::MiterJoin);
-      painter_.setPen(pen);
-      painter_.setBrush(Qt::NoBrush);
+      painter.setPen(pen);
+      painter.setBrush(Qt::NoBrush);
       const QPointF a(ox + op.dx1, oy + op.dy1);
       const QPointF b(ox + op.dx2, oy + op.dy2);
       if (op.what == frame::drawop::kind::line) {
-        painter_.drawLine(a, b);
+        painter.drawLine(a, b);
       } else {
-        painter_.drawRect(QRectF(a, b).normalized());
+        painter.drawRect(QRectF(a, b).normalized());
       }
       return;
     }
@@ -87,12 +185,14 @@ void paintersurface::render(const frame::drawop& op) {
 }
 
 double paintersurface::devtextwidth(std::string_view text, const frame::fontspec& font) const {
-  const QFontMetricsF fm(qfont(font), painter_.device());
+  if (cache_ != nullptr) return cache_->textof(text, font, device_).width;
+  const QFontMetricsF fm(qfont(font), device_);
   return fm.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 double paintersurface::devtextheight(const frame::fontspec& font) const {
-  const QFontMetricsF fm(qfont(font), painter_.device());
+  if (cache_ != nullptr) return cache_->fontof(font, device_).linespacing;
+  const QFontMetricsF fm(qfont(font), device_);
   return fm.lineSpacing();
 }
 

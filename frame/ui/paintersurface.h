@@ -13,16 +13,28 @@
 //
 // Font sizes are points of the painter's device: the screen's logical DPI
 // for a widget, the printer's resolution for a page.
+//
+// A picture box on the screen draws the same texts paint after paint; it
+// hands the surface its textcache, so that a text drawn again in the same
+// font on the same device is neither measured nor shaped again. The cache
+// is keyed by the text itself, its font and the device's resolution: a
+// changed text is a new entry, never an old layout.
 #pragma once
 
 #include <QColor>
 #include <QFont>
 #include <QRectF>
+#include <QStaticText>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "frame/core/surface.h"
 
 class QPainter;
+class QPaintDevice;
 
 namespace frame::ui {
 
@@ -32,12 +44,51 @@ QColor qcolor(frame::rgb c);
 // substituted (installfontsubstitutes).
 QFont qfont(const frame::fontspec& f);
 
+// The fonts and text layouts of one screen picture, kept from paint to
+// paint. Entries that a paint did not use go at its end (endpaint), so the
+// cache holds the texts of the picture as it is now, and no more.
+class textcache {
+ public:
+  struct font {
+    QFont qt;
+    double ascent = 0;
+    double linespacing = 0;
+  };
+  struct text {
+    const font* f = nullptr;
+    double width = 0;
+    QStaticText layout;  // prepared when first drawn
+    bool prepared = false;
+    bool used = true;
+  };
+  // The font and a text's entry on a device of `dpi` dots per inch.
+  const font& fontof(const frame::fontspec& spec, const QPaintDevice* device);
+  text& textof(std::string_view s, const frame::fontspec& spec, const QPaintDevice* device);
+  // After a paint: forgets what it did not use.
+  void endpaint();
+  std::size_t size() const { return texts_.size(); }
+
+ private:
+  std::unordered_map<std::string, font> fonts_;
+  std::unordered_map<std::string, text> texts_;
+  std::string key_;
+  unsigned generation_ = 0;
+};
+
 class paintersurface : public frame::surface {
  public:
   // Draws with `painter` into `area` (device pixels) of the painter's
   // device. cls() fills the area with `background`; without one it leaves
-  // the area as it is (the printer page).
-  paintersurface(QPainter& painter, QRectF area, std::optional<QColor> background = {});
+  // the area as it is (the printer page). With a `cache`, texts are taken
+  // from it (a screen picture's).
+  paintersurface(QPainter& painter, QRectF area, std::optional<QColor> background = {},
+                 textcache* cache = nullptr);
+  // Draws nothing: measures as a painter on `device` would and only
+  // records what would be drawn (see record()).
+  paintersurface(const QPaintDevice* device, QRectF area, textcache* cache = nullptr);
+
+  // Every operation drawn from now on is also appended to `ops`.
+  void record(std::vector<frame::drawop>* ops) { record_ = ops; }
 
  protected:
   void render(const frame::drawop& op) override;
@@ -45,9 +96,12 @@ class paintersurface : public frame::surface {
   double devtextheight(const frame::fontspec& font) const override;
 
  private:
-  QPainter& painter_;
+  QPainter* painter_;
+  const QPaintDevice* device_;
   QRectF area_;
   std::optional<QColor> background_;
+  textcache* cache_;
+  std::vector<frame::drawop>* record_ = nullptr;
 };
 
 }  // namespace frame::ui

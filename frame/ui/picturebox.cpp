@@ -1,6 +1,7 @@
 #include "frame/ui/picturebox.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <exception>
@@ -14,41 +15,90 @@ void picturebox::charactercells(frame::surface& s) const {
   s.scale(0, 0, twipsx(contentsRect().width()) / 120, twipsy(contentsRect().height()) / 240);
 }
 
-picturebox::picturebox(QWidget* parent) : QFrame(parent) { setborder(true); }
+picturebox::picturebox(QWidget* parent) : QFrame(parent) {
+  // Every pixel is the box's own (see paintEvent).
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setborder(true);
+}
+
+void picturebox::repaintall() {
+  paintedwhole_ = false;
+  update();
+}
 
 void picturebox::ondraw(drawhandler handler) {
   draw_ = std::move(handler);
-  update();
+  repaintall();
 }
 
 void picturebox::setbackcolor(const QColor& c) {
   back_ = c;
-  update();
+  repaintall();
 }
 
 void picturebox::setbackcolor(int palettecode) { setbackcolor(qcolor(palettecode)); }
 
+void picturebox::setsurfacefont(const frame::fontspec& f) {
+  font_ = f;
+  repaintall();
+}
+
 void picturebox::setborder(bool on) {
   setFrameStyle(on ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame);
-  update();
+  repaintall();
+}
+
+void picturebox::changeEvent(QEvent* e) {
+  QFrame::changeEvent(e);
+  // A new palette or style draws the border and its surroundings anew.
+  if (e->type() == QEvent::PaletteChange || e->type() == QEvent::StyleChange) repaintall();
+}
+
+bool picturebox::drawon(frame::surface& s) {
+  s.setfont(font_);
+  s.cls();
+  if (!draw_) return true;
+  try {
+    draw_(s);
+  } catch (const std::exception& ex) {
+    // A drawing that cannot be made leaves the box cleared; the handler
+    // that changed the case reports its own failures.
+    qWarning("picture %s not drawn: %s", qPrintable(objectName()), ex.what());
+    return false;
+  }
+  return true;
+}
+
+bool picturebox::showscase() {
+  if (!paintedwhole_) return false;
+  // The drawing of the case now, measured as the paint would measure it.
+  std::vector<frame::drawop> now;
+  now.reserve(painted_.size());
+  paintersurface s(this, contentsRect(), &texts_);
+  s.record(&now);
+  return drawon(s) && now == painted_;
+}
+
+void picturebox::redraw() {
+  if (!isVisible() || !showscase()) repaintall();
 }
 
 void picturebox::paintEvent(QPaintEvent* e) {
   {
     QPainter p(this);
-    paintersurface s(p, contentsRect(), back_);
-    s.setfont(font_);
-    s.cls();
-    ++draws_;
-    if (draw_) {
-      try {
-        draw_(s);
-      } catch (const std::exception& ex) {
-        // A drawing that cannot be made leaves the box cleared; the handler
-        // that changed the case reports its own failures.
-        qWarning("picture %s not drawn: %s", qPrintable(objectName()), ex.what());
-      }
+    // Around the inside, under the border, the window's colour: the box
+    // covers every pixel of itself (WA_OpaquePaintEvent).
+    const QRect inside = contentsRect();
+    if (inside != rect()) {
+      const QRegion ring = QRegion(rect()) - QRegion(inside);
+      for (const QRect& r : ring) p.fillRect(r, palette().color(QPalette::Window));
     }
+    paintersurface s(p, inside, back_, &texts_);
+    painted_.clear();
+    s.record(&painted_);
+    ++draws_;
+    paintedwhole_ = drawon(s);
+    texts_.endpaint();
   }
   QFrame::paintEvent(e);
 }

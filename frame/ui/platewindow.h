@@ -183,7 +183,8 @@ class platewindow : public calculatorwindow {
   //     on its state object `st` (members app, pl, matpl and in with
   //     platemat, fyp, t and uls; the calculator's setdefaults, readinput,
   //     writeinput and printreport stand beside its state): the new case
-  //     with the page measured on the default printer; at start-up the
+  //     with the page measured on the default printer (once the first
+  //     results are painted: pagemeasurement()); at start-up the
   //     material table, the yield stress, the list, the echo and the check;
   //     reading and writing the case file; after a read the sketch, the
   //     check, the echo and the list; the report with the time of printing;
@@ -198,9 +199,7 @@ class platewindow : public calculatorwindow {
                             std::function<void(const std::string&, frame::road)> road,
                             const std::vector<const char*>& chain) {
     describeplate(d);
-    d.newcase = [&st] {
-      setdefaults(st, [](frame::printlayout& pl) { measuredefaultprinter(pl); });
-    };
+    d.newcase = [this, &st] { setdefaults(st, pagemeasurement()); };
     d.loadtables = [this, &st] {
       if (!takematerialtables(frame::readneededtables(st.app, {{frame::platetablefile, &st.matpl}}))) return;
       frame::getfyk(st.matpl, st.in.platemat, st.in.t, st.in.fyp);

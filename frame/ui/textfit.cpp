@@ -11,17 +11,22 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QTextStream>
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
+
+#include "frame/ui/application.h"
 
 namespace frame::ui {
 
 namespace {
 
-// What a control was designed with, and what fitting gave it last.
+// What a control was designed with, what fitting gave it last, and what
+// that fitting depended on.
 constexpr const char* designproperty = "korveldesignfont";
 constexpr const char* fittedproperty = "korvelfittedfont";
+constexpr const char* keyproperty = "korvelfitkey";
 
 // The narrowest condensed width, in percent of the face's own.
 constexpr int narrowest = 75;
@@ -191,6 +196,44 @@ QFont withstretch(QFont f, int stretch) {
   return f;
 }
 
+// Everything a fitting of `w` depends on: its text or texts, its size and
+// room, its font and design font, the faces the system has, the style. The
+// same key again gives the same fitting, so it is not measured again.
+QString fitkey(const QWidget* w, double minimum) {
+  QString k;
+  QTextStream out(&k);
+  const QChar sep(0x1f);
+  const QRect c = w->contentsRect();
+  out << w->width() << 'x' << w->height() << sep << c.left() << ',' << c.top() << ',' << c.width() << ','
+      << c.height() << sep << w->font().key() << sep << w->property(designproperty).value<QFont>().key() << sep
+      << minimum << sep << fontgeneration() << sep << reinterpret_cast<quintptr>(w->style()) << sep;
+  if (const auto* l = qobject_cast<const QLabel*>(w)) {
+    out << l->margin() << ',' << l->indent() << ',' << l->frameWidth() << ',' << int(l->alignment()) << ','
+        << l->wordWrap() << ',' << l->pixmap().isNull() << sep << l->text();
+  } else if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
+    const QMargins m = e->textMargins();
+    out << m.left() << ',' << m.top() << ',' << m.right() << ',' << m.bottom() << ',' << e->hasFrame() << ','
+        << e->isReadOnly() << sep << e->displayText();
+  } else if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+    out << b->icon().isNull() << ',' << b->iconSize().width() << ',' << b->iconSize().height();
+    if (const auto* p = qobject_cast<const QPushButton*>(w)) {
+      out << ',' << p->autoDefault() << ',' << p->isDefault() << ',' << p->isFlat();
+    }
+    out << sep << b->text();
+  } else if (const auto* cb = qobject_cast<const QComboBox*>(w)) {
+    out << cb->isEditable() << ',' << cb->hasFrame() << ',' << cb->count();
+    for (int i = 0; i < cb->count(); ++i) out << sep << cb->itemText(i);
+  } else if (const auto* t = qobject_cast<const QTabBar*>(w)) {
+    out << int(t->shape()) << ',' << t->documentMode() << ',' << t->count();
+    for (int i = 0; i < t->count(); ++i) {
+      const QRect r = t->tabRect(i);
+      out << sep << r.left() << ',' << r.top() << ',' << r.width() << ',' << r.height() << ',' << t->tabText(i);
+    }
+  }
+  out.flush();
+  return k;
+}
+
 }  // namespace
 
 bool textfits(const QWidget* w, const QFont& font) {
@@ -204,6 +247,9 @@ bool textfits(const QWidget* w, const QFont& font) {
 
 void fittext(QWidget* w, double minimum) {
   if (w == nullptr || !fitted(w)) return;
+  // Nothing the last fitting depended on has changed: it stands.
+  const QVariant last = w->property(keyproperty);
+  if (last.isValid() && last.toString() == fitkey(w, minimum)) return;
   const QFont design = designfont(w);
   QFont f = design;
   if (!textfits(w, f)) {
@@ -243,6 +289,7 @@ void fittext(QWidget* w, double minimum) {
   }
   w->setProperty(fittedproperty, f);
   if (!(w->font() == f)) w->setFont(f);
+  w->setProperty(keyproperty, fitkey(w, minimum));
 }
 
 void fittexts(QWidget* root) {

@@ -1,45 +1,11 @@
-// The main window on the offscreen platform: the start to the first results
-// drawn, and one edit road (a value typed, the box left, the results
-// redrawn). Aims: a start under 300 ms, an edit under 16 ms (one frame).
+// The main window on the offscreen platform (frame/tests/windowbench.h):
+// the whole start to the first results painted beside a bare Qt program's,
+// and an edit of Sigx1 left with a Tab key until the last repaint (the box
+// stores, the load sketch and the results follow). Aims: a start within
+// 1.3 times the bare program's, an edit under 1 ms.
 #include "frame/tests/windowbench.h"
-#include "frame/ui/inputbox.h"
 #include "frame/ui/picturebox.h"
 #include "halvex/ui/halvex.h"
 
-namespace {
-
-using window = halvex::ui::halvex;
-
-std::unique_ptr<window> shown() {
-  return korvelbench::shownwindow<window>([](const window& w) { return w.pic31->drawcount() > 0; });
-}
-
-void StartToFirstResults(benchmark::State& state) {
-  for (auto _ : state) {
-    auto w = shown();
-    benchmark::DoNotOptimize(w->records().pc.stind.ufs);
-    state.PauseTiming();
-    w.reset();
-    QCoreApplication::processEvents();
-    state.ResumeTiming();
-  }
-}
-BENCHMARK(StartToFirstResults)->Unit(benchmark::kMillisecond);
-
-void EditRoad(benchmark::State& state) {
-  auto w = shown();
-  frame::ui::inputbox* box = w->input(halvex::box::isigx1);
-  int i = 0;
-  for (auto _ : state) {
-    box->setText(++i % 2 == 0 ? "-100" : "-120");
-    box->runleave();  // stores, redraws the load sketch, recalculates, echoes
-    w->pic22->repaint();
-    w->pic31->repaint();
-    benchmark::DoNotOptimize(w->records().pc.stind.ufs);
-  }
-}
-BENCHMARK(EditRoad)->Unit(benchmark::kMicrosecond);
-
-}  // namespace
-
-int main(int argc, char** argv) { return korvelbench::runbenchmarks(argc, argv, frame::calculator::halvex); }
+KORVEL_WINDOW_BENCHMARKS(halvex::ui::halvex, frame::calculator::halvex, "isigx1", "-100", "-120",
+                         [](const halvex::ui::halvex& w) -> const QWidget* { return w.pic31; })

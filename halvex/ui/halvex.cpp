@@ -58,7 +58,7 @@ halvex::halvex(std::unique_ptr<frame::settingsstore> recentstore)
   d.helpsearchcaption = "&Search for Help On . . . ";
   d.aboutcaption = "&About HALVEX";
   d.recalconactivate = true;
-  d.newcase = [this] { setdefaults(st_, [](frame::printlayout& pl) { frame::ui::measuredefaultprinter(pl); }); };
+  d.newcase = [this] { setdefaults(st_, pagemeasurement()); };
   d.loadtables = [this] {
     if (!takematerialtables(readtables(st_))) return;
     followcase(st_);
@@ -102,14 +102,6 @@ void halvex::build() {
   picsnco = frame::ui::addpicture(client, "picsnco", 0, 0, 7200, 4050);
   picsnco->setborder(false);
   picsnco->ondraw([](frame::surface&) {});
-  {
-    const QPixmap pm = stiffenerendspicture();
-    picsnco->resize(pm.size());
-    auto* image = new QLabel(picsnco);
-    image->setPixmap(pm);
-    image->resize(pm.size());
-    image->setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
   picsnco->onclick([this] { picsnco->hide(); });
   picsnco->hide();
 }
@@ -165,6 +157,16 @@ void halvex::buildgeneral() {
   }
 
   connect(Command2, &QPushButton::clicked, this, [this] {
+    // The picture is drawn when it is first asked for, not at the start.
+    if (picsnco->findChild<QLabel*>() == nullptr) {
+      const QPixmap pm = stiffenerendspicture();
+      picsnco->resize(pm.size());
+      auto* image = new QLabel(picsnco);
+      image->setPixmap(pm);
+      image->resize(pm.size());
+      image->setAttribute(Qt::WA_TransparentForMouseEvents);
+      image->show();
+    }
     // Centred on the window.
     QWidget* client = centralWidget();
     picsnco->move((client->width() - picsnco->width()) / 2, (client->height() - picsnco->height()) / 2);

@@ -80,9 +80,7 @@ void wendrix::describeself() {
   d.helpsearchcaption = "&Search for Help On . . . ";
   d.defaultsbeforeprobe = true;
   d.recalconactivate = true;
-  d.newcase = [this] {
-    setdefaults(st_, [](frame::printlayout& pl) { frame::ui::measuredefaultprinter(pl); });
-  };
+  d.newcase = [this] { setdefaults(st_, pagemeasurement()); };
   d.loadtables = [this] { loadtables(); };
   d.lasttables = [this] {
     for (const std::string& m : readprofiletables(st_)) frame::ui::warn(this, m);

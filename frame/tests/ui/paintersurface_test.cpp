@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <QImage>
 #include <QPainter>
 #include <QPrinterInfo>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "frame/tests/guitest.h"
 #include "frame/ui/picturebox.h"
@@ -175,6 +179,152 @@ TEST(PictureBox, EveryRepaintClearsAndDrawsOnAFreshSurface) {
     EXPECT_DOUBLE_EQ(s.scalewidth, box.contentsRect().width());
   }
   EXPECT_EQ(first.size(), second.size());
+}
+
+// The texts of a result picture drawn with the picture's text cache, at
+// the first paint (shaped now) and the second (as kept), and without it.
+void drawtexts(frame::ui::paintersurface& s) {
+  s.scale(0, 0, 40, 10);
+  const char* texts[] = {"PLATE CONTROL:", "Sigj/Sigcr = 112.7/210.5 = ", "0.535", "<0.66", "p = 0.050"};
+  double y = 0.3;
+  for (const char* t : texts) {
+    s.moveto(1, y);
+    s.setfontbold(t[0] == '0');
+    s.setforecolor(t[0] == '0' ? 2 : 0);
+    s.print(t, true);
+    s.print(" se = 600.0 mm");
+    y += 1.5;
+  }
+}
+
+QImage drawn(frame::ui::textcache* cache) {
+  canvas c;
+  QPainter p(&c.img);
+  frame::ui::paintersurface s(p, QRectF(0, 0, 200, 150), QColor(Qt::white), cache);
+  s.setfont({"MS Sans Serif", 8});
+  s.cls();
+  drawtexts(s);
+  p.end();
+  if (cache != nullptr) cache->endpaint();
+  return c.img;
+}
+
+TEST(PainterSurface, KeptTextLayoutsPaintTheSamePixels) {
+  const QImage plain = drawn(nullptr);
+  frame::ui::textcache cache;
+  EXPECT_EQ(drawn(&cache), plain);
+  EXPECT_GT(cache.size(), 0u);
+  EXPECT_EQ(drawn(&cache), plain);
+}
+
+TEST(PainterSurface, TheTextCacheKeepsOnlyWhatTheLastPaintDrew) {
+  canvas c;
+  frame::ui::textcache cache;
+  const auto paint = [&](const std::vector<std::string>& texts) {
+    QPainter p(&c.img);
+    frame::ui::paintersurface s(p, QRectF(0, 0, 200, 150), QColor(Qt::white), &cache);
+    for (const std::string& t : texts) s.print(t);
+    p.end();
+    cache.endpaint();
+  };
+  paint({"0.535", "0.612", "<0.66"});
+  EXPECT_EQ(cache.size(), 3u);
+  // A changed usage factor is a new text; the old one goes.
+  paint({"0.535", "0.701", "<0.66"});
+  EXPECT_EQ(cache.size(), 3u);
+  // The same text in another font is another entry.
+  {
+    QPainter p(&c.img);
+    frame::ui::paintersurface s(p, QRectF(0, 0, 200, 150), QColor(Qt::white), &cache);
+    s.print("0.535");
+    s.setfontbold(true);
+    s.print("0.535");
+    p.end();
+    cache.endpaint();
+  }
+  EXPECT_EQ(cache.size(), 2u);
+}
+
+TEST(PictureBox, PaintsEveryPixelOfItself) {
+  // A bordered picture inside a frame looks the same whether what lies
+  // beneath it is painted first or not: it covers all of itself.
+  QWidget top;
+  top.resize(300, 200);
+  QGroupBox frame("Result", &top);
+  frame.setGeometry(10, 10, 280, 180);
+  frame::ui::picturebox box(&frame);
+  box.setGeometry(20, 30, 200, 100);
+  box.ondraw([](frame::surface& s) {
+    s.scale(0, 0, 100, 50);
+    s.line(0, 0, 100, 50);
+    s.moveto(10, 10);
+    s.print("0.535");
+  });
+  top.show();
+  korveltest::settle();
+  ASSERT_TRUE(box.testAttribute(Qt::WA_OpaquePaintEvent));
+  const QImage opaque = top.grab().toImage();
+  box.setAttribute(Qt::WA_OpaquePaintEvent, false);
+  box.update();
+  korveltest::settle();
+  EXPECT_EQ(top.grab().toImage(), opaque);
+}
+
+TEST(PictureBox, RedrawPaintsOnlyAChangedPictureAndAlwaysTheCaseAsItIsNow) {
+  QWidget top;
+  top.resize(300, 200);
+  frame::ui::picturebox box(&top);
+  box.setGeometry(0, 0, 200, 100);
+  std::string uf = "0.535";
+  int colour = 2;
+  box.ondraw([&](frame::surface& s) {
+    s.moveto(10, 10);
+    s.setforecolor(colour);
+    s.print(uf);
+  });
+  top.show();
+  korveltest::settle();
+  const auto shown = [&box] {
+    for (const frame::drawop& op : box.painted()) {
+      if (op.what == frame::drawop::kind::text) return op.text;
+    }
+    return std::string();
+  };
+  const int first = box.drawcount();
+  ASSERT_GE(first, 1);
+  EXPECT_EQ(shown(), "0.535");
+  // The same drawing: not painted again.
+  box.redraw();
+  korveltest::settle();
+  EXPECT_EQ(box.drawcount(), first);
+  EXPECT_TRUE(box.showscase());
+  // A new text, or the same text in another colour: painted, as it is now.
+  uf = "1.212";
+  EXPECT_FALSE(box.showscase());
+  box.redraw();
+  korveltest::settle();
+  EXPECT_EQ(box.drawcount(), first + 1);
+  EXPECT_EQ(shown(), "1.212");
+  colour = 4;
+  box.redraw();
+  korveltest::settle();
+  EXPECT_EQ(box.drawcount(), first + 2);
+  EXPECT_EQ(box.painted().back().colour, 4);
+  // Changed twice before the paint: the paint draws the last.
+  uf = "0.9";
+  box.redraw();
+  uf = "0.8";
+  box.redraw();
+  korveltest::settle();
+  EXPECT_EQ(shown(), "0.8");
+  EXPECT_TRUE(box.showscase());
+  // A drawing that fails is painted again on every redraw.
+  box.ondraw([](frame::surface&) { throw std::runtime_error("no case"); });
+  korveltest::settle();
+  const int failed = box.drawcount();
+  box.redraw();
+  korveltest::settle();
+  EXPECT_EQ(box.drawcount(), failed + 1);
 }
 
 }  // namespace

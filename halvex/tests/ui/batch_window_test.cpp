@@ -135,7 +135,10 @@ TEST(BatchWindow, OpenListsTheCasesAndShowsTheFirstInTheMainWindow) {
     EXPECT_EQ(t.box(box::iproj)->text(), "North deck");
     EXPECT_EQ(t.box(box::iident)->text(), "ST1");
     EXPECT_EQ(t->stiffprof->text(), "Built-up: L 200x90x9.0x12.0");
-    EXPECT_GT(t->pic22->drawcount(), loads);
+    // ST1's loads are the new case's: the load sketch shows them without
+    // being painted again.
+    EXPECT_EQ(t->pic22->drawcount(), loads);
+    EXPECT_TRUE(t->pic22->showscase());
   });
   EXPECT_EQ(t->records().app.lastdir, std::string(KORVEL_BATCHFILES_DIR));
   // the window's caption is its own: the main window keeps its file

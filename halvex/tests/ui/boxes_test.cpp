@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "frame/ui/application.h"
 #include "frame/ui/picturebox.h"
@@ -217,7 +220,12 @@ TEST(Boxes, SpanBoxCorrectsTheDistancesAndRedrawsThePlateFields) {
   EXPECT_EQ(t.box(box::iav1)->text(), "2000");
   EXPECT_EQ(t.box(box::iav2)->text(), "1500");
   EXPECT_EQ(t->records().pc.input.lv[1], 2000);
-  EXPECT_GT(t->Pic21->drawcount(), draws);
+  // The window's plate-field sketch shows no input: asked to redraw, it
+  // draws the same picture, which is not painted again, and it shows the
+  // case.
+  korveltest::settle();
+  EXPECT_EQ(t->Pic21->drawcount(), draws);
+  EXPECT_TRUE(t->Pic21->showscase());
 }
 
 TEST(Boxes, StressBoxesRedrawTheLoadSketchButNotTau) {
@@ -231,6 +239,60 @@ TEST(Boxes, StressBoxesRedrawTheLoadSketchButNotTau) {
   tabaway(t.box(box::isigx1));
   EXPECT_GT(t->pic22->drawcount(), draws);
   EXPECT_EQ(t->records().pc.input.sigx1, -80);
+}
+
+// The texts the result picture painted last.
+std::vector<std::string> paintedtexts(frame::ui::picturebox* pic) {
+  std::vector<std::string> texts;
+  for (const frame::drawop& op : pic->painted()) {
+    if (op.what == frame::drawop::kind::text) texts.push_back(op.text);
+  }
+  return texts;
+}
+
+bool haspainted(frame::ui::picturebox* pic, const std::string& text) {
+  const std::vector<std::string> texts = paintedtexts(pic);
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+TEST(Boxes, AnEditThatChangesAUsageFactorPaintsTheNewResult) {
+  // Sigx1 from -100 to -200 doubles the plate's compression: the plate
+  // buckling row of field 1 gets another usage factor, and the picture
+  // painted after the edit shows the row as the records hold it now, and
+  // not the old one.
+  halvextest::window t;
+  const std::string before = t->records().pc.plate.buckrow[1].terms + t->records().pc.plate.buckrow[1].uftext;
+  ASSERT_TRUE(haspainted(t->pic31, t->records().pc.plate.buckrow[1].uftext));
+  const int draws = t->pic31->drawcount();
+  halvextest::type(t.box(box::isigx1), "-200");
+  tabaway(t.box(box::isigx1));
+  korveltest::settle();
+  const auto& row = t->records().pc.plate.buckrow[1];
+  ASSERT_NE(row.terms + row.uftext, before);
+  EXPECT_GT(t->pic31->drawcount(), draws);
+  EXPECT_TRUE(haspainted(t->pic31, row.uftext)) << row.uftext;
+  EXPECT_TRUE(haspainted(t->pic31, row.label + row.terms)) << row.terms;
+  EXPECT_TRUE(t->pic31->showscase());
+  EXPECT_TRUE(t->pic22->showscase());
+}
+
+TEST(Boxes, LeavingABoxThatChangedNothingRepaintsNoPicture) {
+  // Tab through Sigx2 and Tau as they are: the case is checked again, the
+  // results and sketches stay what they were and are not painted again.
+  halvextest::window t;
+  korveltest::settle();
+  const int results = t->pic31->drawcount(), loads = t->pic22->drawcount(), fields = t->Pic21->drawcount();
+  for (box b : {box::isigx2, box::itau1}) {
+    t.box(b)->setFocus(Qt::TabFocusReason);
+    korveltest::settle();
+    tabaway(t.box(b));
+  }
+  korveltest::settle();
+  EXPECT_GE(t.box(box::itau1)->leavecount(), 1);
+  EXPECT_EQ(t->pic31->drawcount(), results);
+  EXPECT_EQ(t->pic22->drawcount(), loads);
+  EXPECT_EQ(t->Pic21->drawcount(), fields);
+  EXPECT_TRUE(t->pic31->showscase());
 }
 
 TEST(Boxes, PlateThicknessFollowsTheYieldBand) {

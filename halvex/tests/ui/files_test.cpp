@@ -47,10 +47,11 @@ std::string thickness(const std::string& path) {
 
 // A case file written from a started case with an edit.
 std::string writecase(const halvextest::window& t, const char* name, double thick, std::int16_t sniped = 0,
-                      std::int16_t snipedno = 0) {
+                      std::int16_t snipedno = 0, float sigx1 = -100) {
   halvextest::window other(false);
   auto& st = other->records();
   st.pc.input.t = thick;
+  st.pc.input.sigx1 = sigx1;
   st.pc.input.sniped = sniped;
   st.pc.input.snipedno = snipedno;
   st.pc.input.ident = name;
@@ -173,7 +174,8 @@ TEST(Files, SaveTakesAValueTypedButNotConfirmed) {
 TEST(Files, OpenTakesTheCaseOverAndRecalculates) {
   halvextest::window t;
   korveltest::warnings warned;
-  const std::string p = writecase(t, "thin.hvx", 12);
+  // Sigx1 -80: the load sketch has another picture to show.
+  const std::string p = writecase(t, "thin.hvx", 12, 0, 0, -80);
   t.answers = {p};
   const int loaddraws = t->pic22->drawcount();
   trigger(t, "mnuopen");
@@ -187,7 +189,9 @@ TEST(Files, OpenTakesTheCaseOverAndRecalculates) {
   // the plate yield stress follows the thickness read: 235 up to 16 mm
   EXPECT_EQ(t->records().pc.input.fyp, 235);
   EXPECT_NE(t->records().pc.plindrowp.terms.find("/235.0 = "), std::string::npos);
+  korveltest::settle();
   EXPECT_GT(t->pic22->drawcount(), loaddraws);
+  EXPECT_TRUE(t->pic22->showscase());
   EXPECT_EQ(recentlist(t), std::vector<std::string>{p});
 
   // Opening the current file again reads it again, the list stays.

@@ -214,6 +214,34 @@ TEST(Print, NewCaseAndAFailingCaseToPdf) {
   EXPECT_EQ(warned.list().back().text, " 50 <= s ");  // no print failure
 }
 
+TEST(Print, ThePageIsMeasuredOnceTheFirstResultsArePaintedOrFirstWhenPrinting) {
+  // The start-up's measurement as the new case takes it: the default
+  // printer, or A4 where there is none.
+  obrin1::state measured;
+  obrin1::setdefaults(measured, [](frame::printlayout& pl) { frame::ui::measuredefaultprinter(pl); });
+  const frame::printlayout& want = measured.pl;
+  ASSERT_GT(want.pagecols, 90);
+  const auto same = [&want](const frame::printlayout& pl) {
+    EXPECT_EQ(pl.pagecols, want.pagecols);
+    EXPECT_DOUBLE_EQ(pl.leftmargin, want.leftmargin);
+    EXPECT_EQ(pl.fontsize, want.fontsize);
+    EXPECT_EQ(pl.drawwidth, want.drawwidth);
+    EXPECT_EQ(pl.pagelines, want.pagelines);
+  };
+  {
+    SCOPED_TRACE("shown: after the first results");
+    obrin1test::window t;
+    korveltest::settle();
+    same(t->records().pl);
+  }
+  {
+    SCOPED_TRACE("never shown: printing measures first");
+    obrin1test::window t(false);
+    EXPECT_TRUE(printtopdf(t, t.dir.filePath("unshown.pdf")));
+    EXPECT_EQ(t->records().pl.pagecols, want.pagecols);
+  }
+}
+
 TEST(Print, EveryLineFitsThePageInTheSystemsFonts) {
   // The columns measured at start-up as the program does (the default
   // printer, or A4 where there is none), the report drawn on an A4 PDF page

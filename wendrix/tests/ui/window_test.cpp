@@ -14,6 +14,9 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTest>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "frame/core/fileio.h"
 #include "frame/core/recordingsurface.h"
@@ -181,6 +184,41 @@ TEST(WendrixWindow, OutOfRangeIsStoredWarnedAndRecalculated) {
   korveltest::waitfor([&] { return t->pic31->drawcount() > draws; });
   EXPECT_GT(t->pic31->drawcount(), draws);
   EXPECT_NEAR(t->records().results.lmean, (static_cast<double>(49.9f) + 1900) / 2, 1e-9);
+}
+
+TEST(WendrixWindow, AnEditThatChangesAUsageFactorPaintsTheNewResult) {
+  // Sigx1 from -100 to -160: the plate-induced row gets another usage
+  // factor; the result picture painted after the edit shows every row as
+  // the records hold it now.
+  wendrixtest::window t;
+  korveltest::settle();
+  const auto texts = [&] {
+    std::vector<std::string> v;
+    for (const frame::drawop& op : t->pic31->painted()) {
+      if (op.what == frame::drawop::kind::text) v.push_back(op.text);
+    }
+    return v;
+  };
+  const auto painted = [&](const std::string& s) {
+    const std::vector<std::string> v = texts();
+    return std::find(v.begin(), v.end(), s) != v.end();
+  };
+  const std::string before = t->records().results.rows[0].terms + t->records().results.rows[0].uftext;
+  ASSERT_TRUE(painted(t->records().results.rows[0].uftext));
+  frame::ui::inputbox* b = t.box(box::isigx1);
+  b->setFocus(Qt::TabFocusReason);
+  wendrixtest::type(b, "-160");
+  QTest::keyClick(b, Qt::Key_Tab);
+  korveltest::settle();
+  ASSERT_EQ(t->records().girder.sigx1, -160);
+  const auto& rows = t->records().results.rows;
+  ASSERT_NE(rows[0].terms + rows[0].uftext, before);
+  for (const auto& row : rows) {
+    if (row.uftext.empty()) continue;
+    EXPECT_TRUE(painted(row.uftext)) << row.uftext;
+  }
+  EXPECT_TRUE(t->pic31->showscase());
+  EXPECT_TRUE(t->pic22->showscase());
 }
 
 TEST(WendrixWindow, StressBoxRedrawsTheLoadSketch) {
