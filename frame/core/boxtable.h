@@ -16,15 +16,18 @@
 //      text that is no number stores nothing and ends the road (mismatch);
 //   2. the number is converted to the field's precision: a double field
 //      takes the single-precision value, a whole-number field the nearest
-//      whole number (halves to even). A value that does not fit a 16-bit or
-//      32-bit field stores nothing, never wraps: the box keeps its text and
-//      the road ends with a message that says so and names the field's
-//      bound (" l <= 32767 (too large for its field) "), without redraw or
-//      recalculation (overflow). A box may refuse a value the same way when
-//      something the case keeps with it would not fit (its fits step: a
-//      sum held in a field of its own), so that the program never holds a
-//      case its own case-file reader refuses;
-//   3. the field is stored and shown again in the box's pattern;
+//      whole number (halves to even). A value that does not fit its field
+//      stores nothing, never wraps: the box keeps its text and the road
+//      ends with a message that says so and names the field's bound, in
+//      the terms of the entry, which is single precision (" l <= 32767
+//      (too large for its field) ", " Sigx1 <= 3.402823E+38 (too large for
+//      its field) "), without redraw or recalculation (overflow). A box may
+//      refuse a value the same way when something the case keeps with it
+//      would not fit (its fits step: a sum held in a field of its own), so
+//      that the program never holds a case its own case-file reader
+//      refuses;
+//   3. the field is stored and shown again in the box's pattern, and the
+//      store is counted in the running state's casechanges (appstate.h);
 //   4. the box's own follow-up step, if any (e.g. a sum or a lookup that
 //      follows the new value at once);
 //   5. the checks, in order: the first failing one gives its message; the
@@ -34,6 +37,10 @@
 //   7. Enter after a good value names the control that gets the focus
 //      (none: the focus stays); leaving names what to redraw and
 //      recalculates when the box does, also after a failed check.
+// A leave road that stops at step 1 or 2 recalculates (and redraws the
+// box's sketch) all the same when the case holds a value stored since the
+// last recalculation, which an Enter that came before it stored: the
+// results shown and printed are always those of the case as stored.
 // A text box stores its text (without double quotes and line breaks, which
 // a case file cannot hold); Enter moves on, leaving recalculates only when
 // the box says so.
@@ -113,7 +120,7 @@ struct boxdef {
   void (*stored)(R&, road) = nullptr;              // follow-up step after the store
   void (*checked)(R&, road, bool passed) = nullptr;  // after-check step
   // How the messages name the quantity ("l", "E-modulus"): the message of
-  // a whole number that does not fit its field names it.
+  // a number that does not fit its field names it.
   const char* quantity = nullptr;
   // The message when the typed value does not fit what the case keeps with
   // it, "" when it fits; the value is then refused as one that does not
@@ -128,7 +135,8 @@ struct boxresult {
   bool mismatch = false;
   // A value that does not fit the box's field (or what the case keeps
   // with it): nothing was stored, the box keeps its text; `warning` says
-  // so and names the bound; the focus goes back; nothing else happens.
+  // so and names the bound; the focus goes back; nothing else happens but
+  // the recalculation that may be owed (below).
   bool overflow = false;
   // The box's new text, to be written into the box.
   bool rewrite = false;
@@ -138,17 +146,29 @@ struct boxresult {
   boxicon icon = boxicon::exclamation;
   // Enter after a good value: the control that gets the focus ("" stays).
   std::string next;
-  // Leaving: what to redraw and whether the recalculation runs.
+  // Leaving: what to redraw and whether the recalculation runs. A leave
+  // road that stopped (mismatch, overflow) still recalculates when the
+  // case changed since the last recalculation.
   Tag redraw{};
   bool recalc = false;
 };
+
+// The message for a number beyond the upper end of a field of precision
+// `p` (`above`) or beyond its lower end, naming `quantity` ("value" when it
+// is null) and the bound in the entry's terms: 32767 and -32768 for 16
+// bits; -2147483648 and, as the entry is single precision, 2147483520 for
+// 32 bits (the largest single below 2^31: 2147483647 reads as 2147483648,
+// which does not fit); the single-precision range for every other number
+// field (" t <= 3.402823E+38 (too large for its field) "). Every reader of
+// the number entry says so alike.
+std::string fieldbound(bool above, precision p, const char* quantity);
 
 namespace detail {
 
 // A whole number for a 16-bit or 32-bit field; false when it does not fit.
 bool wholevalue(float typed, precision p, std::int32_t& out);
 // The message for a typed number that a 16-bit or 32-bit field cannot
-// hold, naming `quantity` and the bound it passes; "" when it fits.
+// hold; "" when it fits.
 std::string wholenumberbound(float typed, precision p, const char* quantity);
 
 std::string showvalue(float v, const char* pattern);
@@ -260,11 +280,20 @@ const std::array<E, N>& allboxes() {
   return order;
 }
 
-// One road of a box with the box's current text.
+// One road of a box with the box's current text; `app` gives the decimal
+// separator and counts the store.
 template <class R, class Tag>
-boxresult<Tag> takebox(R& rec, const appstate& app, const boxdef<R, Tag>& d,
+boxresult<Tag> takebox(R& rec, appstate& app, const boxdef<R, Tag>& d,
                        const std::string& text, road r) {
   boxresult<Tag> out;
+  // A leave road that stops: the recalculation an earlier store left owed.
+  const auto stopped = [&] {
+    if (r == road::leave && app.changes.owed()) {
+      out.redraw = d.redraw;
+      out.recalc = d.recalc;
+    }
+    return out;
+  };
   const auto enternext = [&] {
     if (d.nextof != nullptr) {
       const char* n = d.nextof(rec);
@@ -285,18 +314,22 @@ boxresult<Tag> takebox(R& rec, const appstate& app, const boxdef<R, Tag>& d,
   }
   std::string copy = text;
   float typed = 0;
+  const precision kind = d.field.kind();
   try {
     typed = convnum(copy, app);
+  } catch (const inputoverflow& e) {
+    out.overflow = true;
+    out.warning = fieldbound(!e.negative(), kind, d.quantity);
+    return stopped();
   } catch (const inputmismatch&) {
     out.mismatch = true;
-    return out;
+    return stopped();
   }
   const auto message = [&](const boxcheck<R>& c) {
     out.warning = r == road::enter || c.leave == nullptr ? c.enter : c.leave;
     out.icon = r == road::enter ? c.entericon : c.leaveicon;
   };
   std::string nofit;
-  const precision kind = d.field.kind();
   if (kind == precision::int16 || kind == precision::int32) {
     nofit = detail::wholenumberbound(typed, kind, d.quantity);
   }
@@ -304,8 +337,9 @@ boxresult<Tag> takebox(R& rec, const appstate& app, const boxdef<R, Tag>& d,
   if (!nofit.empty() || !detail::store(d.field, rec, typed)) {
     out.overflow = true;
     out.warning = nofit;
-    return out;
+    return stopped();
   }
+  app.changes.store();
   out.rewrite = true;
   out.text = boxtext(rec, d);
   if (d.stored != nullptr) d.stored(rec, r);

@@ -21,10 +21,20 @@ void replaceall(std::string& s, std::string_view from, std::string_view to) {
 
 bool isdigit(char c) { return c >= '0' && c <= '9'; }
 
-bool parseplain(std::string_view s, double& out) { return readplain(s, out) == plainerror::none; }
+// One plain number as a whole; a number too large even for a double is a
+// number beyond the entry's range all the same.
+double parseplain(std::string_view s) {
+  double v = 0;
+  switch (readplain(s, v)) {
+    case plainerror::none: return v;
+    case plainerror::outofrange: throw inputoverflow(!s.empty() && s.front() == '-');
+    case plainerror::notanumber: break;
+  }
+  throw inputmismatch();
+}
 
 num::single tosingle(double v) {
-  if (!num::fitssingle(v)) throw inputmismatch();
+  if (!num::fitssingle(v)) throw inputoverflow(v < 0);
   return static_cast<num::single>(v);
 }
 
@@ -36,9 +46,7 @@ num::single readleading(std::string_view text) {
   }
   const std::size_t end = plainnumberlength(s);
   if (end == 0) throw inputmismatch();
-  double v = 0;
-  if (!parseplain(std::string_view(s).substr(0, end), v)) throw inputmismatch();
-  return tosingle(v);
+  return tosingle(parseplain(std::string_view(s).substr(0, end)));
 }
 
 bool isspaceutf8(std::string_view s, std::size_t i, std::size_t& len) {
@@ -100,9 +108,7 @@ num::single readsystem(std::string_view text, const numberlocale& loc) {
     plain += s[i];
     ++i;
   }
-  double v = 0;
-  if (!parseplain(plain, v)) throw inputmismatch();
-  return tosingle(v);
+  return tosingle(parseplain(plain));
 }
 
 }  // namespace

@@ -31,22 +31,25 @@ yieldboxlook yieldboxfor(const mattable& table, int row, bool wasbold) {
 namespace {
 
 // The number entry into `value`; false (nothing stored) for text that is no
-// number.
-bool entry(std::string& text, float& value, std::int16_t decimalcomma) {
+// number or a number beyond the entry's range, which `r` tells apart.
+bool entry(std::string& text, float& value, std::int16_t decimalcomma, matread& r) {
   try {
     value = convnum(text, decimalcomma);
     return true;
+  } catch (const inputoverflow& e) {
+    r.nofit = true;
+    r.below = e.negative();
   } catch (const inputmismatch&) {
-    return false;
+    r.mismatch = true;
   }
+  return false;
 }
 
 }  // namespace
 
 matread readyield(std::string text, float& fy, std::int16_t decimalcomma) {
   matread r;
-  r.mismatch = !entry(text, fy, decimalcomma);
-  if (r.mismatch) return r;
+  if (!entry(text, fy, decimalcomma, r)) return r;
   r.shown = fmt(fy, "#00");
   r.outofrange = !(fy >= 50 && fy <= 2000);
   return r;
@@ -54,13 +57,13 @@ matread readyield(std::string text, float& fy, std::int16_t decimalcomma) {
 
 matread readmodulus(std::string text, float& e, std::int16_t decimalcomma, const char* pattern) {
   matread r;
-  r.mismatch = !entry(text, e, decimalcomma);
-  if (r.mismatch) return r;
+  if (!entry(text, e, decimalcomma, r)) return r;
   r.shown = fmt(e, pattern);
   // The check is on the value as the box shows it, three digits.
   std::string back = r.shown;
   float shown = e;
-  entry(back, shown, decimalcomma);
+  matread ignored;
+  entry(back, shown, decimalcomma, ignored);
   r.outofrange = shown < 1000;
   return r;
 }

@@ -58,6 +58,11 @@ inline constexpr const char* girdermoduluspattern = "#.00E+0";
 // Reading a yield or modulus box on a road.
 struct matread {
   bool mismatch = false;    // no number (decimal comma in force): nothing stored
+  // A number beyond the single-precision range of the entry: nothing
+  // stored; the message names the bound (fieldbound in boxtable.h) at the
+  // lower end when `below`, else at the upper.
+  bool nofit = false;
+  bool below = false;
   bool outofrange = false;  // stored; the range message is due
   std::string shown;        // the box's new text
 };

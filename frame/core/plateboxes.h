@@ -11,8 +11,8 @@
 // The thickness box looks the yield stress up again for the new thickness
 // (on Enter only when the value passed, on leaving always).
 //
-// takeplatebox runs a road of a box of such a table: a whole number that
-// does not fit its field stores nothing and the box shows the stored value
+// takeplatebox runs a road of a box of such a table: a number that does
+// not fit its field stores nothing and the box shows the stored value
 // again (with the message naming the field's bound, " l <= 32767 (too
 // large for its field) "); after the thickness box the yield-stress box
 // shows fyp again as plain digits.
@@ -63,6 +63,7 @@ std::vector<boxdef<R, Tag>> plateboxes(const plateboxoptions<R>& o) {
   def ufb{"iufb", +[](R& s) -> float& { return s.in.ufb; }, "#0.00",
           {{+[](const R&, double x) { return detail::ufbinrange(x); }, " 0.5 < ufb < 2.5 ", o.ufbleave}}};
   ufb.next = platematerialbox;
+  ufb.quantity = "ufb";
   v.push_back(ufb);
 
   def fyk{"ifyk", +[](R& s) -> std::int16_t& { return s.in.fyp; }, "#00",
@@ -94,6 +95,7 @@ std::vector<boxdef<R, Tag>> plateboxes(const plateboxoptions<R>& o) {
   def t{"it", +[](R& s) -> float& { return s.in.t; }, "#0.0",
         {{+[](const R&, double x) { return detail::thickenough(x); }, " 0.1 <= t "}}};
   t.next = o.afterthickness;
+  t.quantity = "t";
   t.checked = +[](R& s, road r, bool passed) {
     if (r == road::leave || passed) getfyk(s.matpl, s.in.platemat, s.in.t, s.in.fyp);
   };

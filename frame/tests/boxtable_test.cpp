@@ -57,12 +57,14 @@ const std::vector<def>& table() {
        .next = "isigx1",
        .checked = [](record& r, road w, bool passed) {
          if (passed || w == road::leave) ++r.lookups;
-       }},
+       },
+       .quantity = "t"},
       {.name = "ia1", .field = +[](record& r) -> auto& { return r.l1; }, .pattern = "#00",
-       .checks = {{[](const record&, double v) { return v >= 50; }, " l1 >= 50 ", " l1 >= 50"}}},
+       .checks = {{[](const record&, double v) { return v >= 50; }, " l1 >= 50 ", " l1 >= 50"}},
+       .quantity = "l1"},
       {.name = "isigx1", .field = +[](record& r) -> auto& { return r.sigx; }, .pattern = "##0.0",
        .nextof = [](const record& r) -> const char* { return r.uls == 0 ? "opsls" : "opuls"; },
-       .redraw = sketch::plate, .stored = [](record& r, road) { ++r.sums; }},
+       .redraw = sketch::plate, .stored = [](record& r, road) { ++r.sums; }, .quantity = "Sigx"},
   };
   return t;
 }
@@ -170,7 +172,11 @@ TEST(BoxTable, WholeNumberThatDoesNotFitStoresNothing) {
       {"ifyk", "32767.5", road::enter, fykhigh},  // rounds to 32768
       {"ifyk", "-32769", road::leave, fyklow},
       {"ifyk", "65836", road::enter, fykhigh},  // 65836 would wrap to 300
-      {"ie", "3000000000", road::enter, " E-modulus <= 2147483647 (too large for its field) "},
+      // The entry is single precision: 2147483647 reads as 2147483648, which
+      // does not fit; the largest value it gives that fits is 2147483520.
+      {"ie", "3000000000", road::enter, " E-modulus <= 2147483520 (too large for its field) "},
+      {"ie", "2147483647", road::leave, " E-modulus <= 2147483520 (too large for its field) "},
+      {"ie", "2147483584", road::enter, " E-modulus <= 2147483520 (too large for its field) "},
       {"ie", "-2147483904", road::leave, " -2147483648 <= E-modulus (too small for its field) "},
   };
   for (const c& k : cases) {
@@ -186,6 +192,111 @@ TEST(BoxTable, WholeNumberThatDoesNotFitStoresNothing) {
     EXPECT_FALSE(o.recalc) << k.typed;
     EXPECT_EQ(o.redraw, sketch::none) << k.typed;
   }
+}
+
+// A number beyond the single-precision range of the entry is a number that
+// does not fit, in every field: its message names the field's bound in the
+// entry's terms and nothing is stored; it is not "Input string mismatch ".
+TEST(BoxTable, NumberBeyondSinglePrecisionDoesNotFit) {
+  struct c {
+    const char* box;
+    const char* typed;
+    std::int16_t decimalcomma;
+    const char* message;
+  };
+  const c cases[] = {
+      {"it", "1e39", 0, " t <= 3.402823E+38 (too large for its field) "},         // double
+      {"isigx1", "-4e38", 0, " -3.402823E+38 <= Sigx (too small for its field) "},  // single
+      {"isigx1", "3,5e38", -1, " Sigx <= 3.402823E+38 (too large for its field) "},
+      {"ia1", "1e400", 0, " l1 <= 3.402823E+38 (too large for its field) "},      // beyond a double too
+      {"ia1", "-1e400", -1, " -3.402823E+38 <= l1 (too small for its field) "},
+      {"ifyk", "1e39", 0, " fyk <= 32767 (too large for its field) "},            // 16-bit
+      {"ie", "-1e39", 0, " -2147483648 <= E-modulus (too small for its field) "},  // 32-bit
+      {"iufb", "1e39", 0, " value <= 3.402823E+38 (too large for its field) "},   // a box naming nothing
+  };
+  for (const c& k : cases) {
+    for (road w : {road::enter, road::leave}) {
+      SCOPED_TRACE(std::string(k.box) + " " + k.typed);
+      record r;
+      const auto o = take(r, k.box, k.typed, w, k.decimalcomma);
+      EXPECT_FALSE(o.mismatch);
+      EXPECT_TRUE(o.overflow);
+      EXPECT_EQ(o.warning, k.message);
+      EXPECT_FALSE(o.rewrite);
+      EXPECT_FALSE(o.recalc);
+      EXPECT_EQ(o.next, "");
+      EXPECT_EQ(r.t, 20);
+      EXPECT_EQ(r.sigx, -100);
+      EXPECT_FALSE(r.l1.has_value());
+      EXPECT_EQ(r.fyp, 300);
+      EXPECT_EQ(r.e, 210000);
+      EXPECT_EQ(r.ufb, 0.6f);
+      EXPECT_EQ(r.sums, 0);
+    }
+  }
+  // The largest single below 2^31 fits the 32-bit field; 2147483583 reads
+  // as it.
+  record r;
+  EXPECT_FALSE(take(r, "ie", "2147483583", road::enter).overflow);
+  EXPECT_EQ(r.e, 2147483520);
+}
+
+// Every store into the case is counted; a recalculation notes the count.
+// A leave road that stops (text that is no number, a number that does not
+// fit) after Enter stored a value no recalculation has seen recalculates
+// all the same, with the box's redraw; otherwise it does nothing more, and
+// Enter never recalculates.
+TEST(BoxTable, ALeaveRoadThatStopsRecalculatesWhatEnterStored) {
+  record r;
+  frame::appstate app;
+  const auto step = [&](const char* name, const char* text, road w) {
+    return frame::takebox(r, app, box(name), text, w);
+  };
+  EXPECT_FALSE(app.changes.owed());
+  // Text boxes hold nothing a recalculation reads.
+  step("iproj", "Deck A", road::enter);
+  EXPECT_FALSE(app.changes.owed());
+  // "5", Enter: stored, no recalculation yet.
+  auto o = step("isigx1", "5", road::enter);
+  EXPECT_FALSE(o.recalc);
+  EXPECT_EQ(r.sigx, 5);
+  EXPECT_TRUE(app.changes.owed());
+  // "abc" on Enter: refused, and Enter recalculates nothing.
+  o = step("isigx1", "abc", road::enter);
+  EXPECT_TRUE(o.mismatch);
+  EXPECT_FALSE(o.recalc);
+  // "abc", leave: refused, but the case holds 5: recalculated and redrawn.
+  o = step("isigx1", "abc", road::leave);
+  EXPECT_TRUE(o.mismatch);
+  EXPECT_TRUE(o.recalc);
+  EXPECT_EQ(o.redraw, sketch::plate);
+  EXPECT_EQ(r.sigx, 5);
+  app.changes.calculate();  // the recalculation ran
+  o = step("isigx1", "abc", road::leave);
+  EXPECT_TRUE(o.mismatch);
+  EXPECT_FALSE(o.recalc);
+  EXPECT_EQ(o.redraw, sketch::none);
+
+  // The smallest 32-bit modulus, Enter: stored and shown as -2.15E+9; the
+  // leave road reads the shown text, which does not fit, and stops: the
+  // recalculation it owes runs all the same.
+  o = step("ie", "-2147483648", road::enter);
+  EXPECT_EQ(o.text, "-2.15E+9");
+  EXPECT_EQ(r.e, -2147483647 - 1);
+  o = step("ie", o.text.c_str(), road::leave);
+  EXPECT_TRUE(o.overflow);
+  EXPECT_EQ(o.warning, " -2147483648 <= E-modulus (too small for its field) ");
+  EXPECT_TRUE(o.recalc);
+  EXPECT_EQ(r.e, -2147483647 - 1);
+  app.changes.calculate();
+  o = step("ie", "-2.15E+9", road::leave);
+  EXPECT_TRUE(o.overflow);
+  EXPECT_FALSE(o.recalc);
+
+  // A box that does not recalculate on leaving owes nothing either.
+  step("ifyk", "400", road::enter);
+  o = step("iproj", "x", road::leave);
+  EXPECT_FALSE(o.recalc);
 }
 
 // Leaving: the leaving message and icon, the redraw, the recalculation

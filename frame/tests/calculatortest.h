@@ -10,15 +10,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPalette>
 #include <QPageSize>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "frame/core/recordingsurface.h"
 #include "frame/tests/guitest.h"
 #include "frame/ui/calculatorwindow.h"
 #include "frame/ui/inputbox.h"
@@ -96,6 +99,47 @@ inline void typeinto(frame::ui::inputbox* b, const QString& text) {
   settle();
   b->selectAll();
   b->insert(text);
+}
+
+// The report of the window's case as Print draws it now, on an A4 page of
+// the recording surface.
+template <class T>
+std::vector<frame::drawop> printednow(T& t) {
+  frame::recordingsurface page(11906, 16838);
+  t->describedas().printreport(page);
+  return page.ops();
+}
+
+// Every label of the window: its name, text and background.
+inline std::vector<std::string> labelsnow(const QWidget* w) {
+  std::vector<std::string> out;
+  for (const QLabel* l : w->findChildren<QLabel*>()) {
+    out.push_back(l->objectName().toStdString() + " '" + l->text().toStdString() + "' " +
+                  l->palette().color(QPalette::Window).name().toStdString());
+  }
+  return out;
+}
+
+// Expects the window to show and print the results of the case as stored:
+// recalculating the case now changes none of its labels and nothing of its
+// report. `t` holds the started window (startedwindow, or a calculator's
+// own holder with w and operator->).
+template <class T>
+void expectresultsofstoredcase(T& t) {
+  const std::vector<frame::drawop> report = printednow(t);
+  const std::vector<std::string> labels = labelsnow(t.w.get());
+  t->describedas().recalculate();
+  settle();
+  EXPECT_EQ(labelsnow(t.w.get()), labels);
+  const std::vector<frame::drawop> again = printednow(t);
+  EXPECT_EQ(again.size(), report.size());
+  for (std::size_t i = 0; i < std::min(again.size(), report.size()); ++i) {
+    if (!(again[i] == report[i])) {
+      ADD_FAILURE() << "the report prints \"" << report[i].text << "\" where the case as stored gives \""
+                    << again[i].text << "\"";
+      break;
+    }
+  }
 }
 
 // A label standing before `next` shows its whole text and leaves a gap to it.

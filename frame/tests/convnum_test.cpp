@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "frame/core/numfmt.h"
 
 namespace {
@@ -40,17 +42,49 @@ TEST(NumberEntry, RangeJudgedByTheValue) {
   std::string tiny = "0." + zeros + "1";
   EXPECT_EQ(frame::convnum(tiny, 0), 0.0f);  // 10^-401 underflows to 0
   std::string huge = "1" + zeros + "e-1";     // 10^399
-  EXPECT_THROW(frame::convnum(huge, 0), frame::inputmismatch);
+  EXPECT_THROW(frame::convnum(huge, 0), frame::inputoverflow);
 }
 
 TEST(NumberEntry, TextThatHoldsNoNumberIsAMismatchInBothModes) {
   for (std::int16_t mode : {std::int16_t{0}, std::int16_t{-1}}) {
     localeguard g(mode == 0 ? frame::numberlocale{".", ","} : frame::numberlocale{",", "."});
-    for (const char* typed : {"abc", "", "   ", "-", ".", "e5", "inf", "nan", "1e39", "-4e38"}) {
+    for (const char* typed : {"abc", "", "   ", "-", ".", "e5", "inf", "nan"}) {
       std::string text = typed;
-      EXPECT_THROW(frame::convnum(text, mode), frame::inputmismatch) << "'" << typed << "' mode " << mode;
+      try {
+        frame::convnum(text, mode);
+        ADD_FAILURE() << "'" << typed << "' mode " << mode << " read as a number";
+      } catch (const frame::inputoverflow&) {
+        ADD_FAILURE() << "'" << typed << "' mode " << mode << " read as a number beyond the range";
+      } catch (const frame::inputmismatch&) {
+      }
     }
   }
+}
+
+// A number beyond the single-precision range is a number all the same: it
+// raises inputoverflow (an inputmismatch for readers without a message of
+// their own), which tells the end it passed.
+TEST(NumberEntry, ANumberBeyondSinglePrecisionOverflows) {
+  struct c {
+    const char* typed;
+    bool negative;
+  };
+  const c cases[] = {{"1e39", false}, {"-4e38", true}, {"3.5E38", false}, {"1e400", false}, {"-1e400", true}};
+  for (std::int16_t mode : {std::int16_t{0}, std::int16_t{-1}}) {
+    localeguard g(mode == 0 ? frame::numberlocale{".", ","} : frame::numberlocale{",", "."});
+    for (const c& k : cases) {
+      std::string text = k.typed;
+      try {
+        frame::convnum(text, mode);
+        ADD_FAILURE() << k.typed << " read";
+      } catch (const frame::inputoverflow& e) {
+        EXPECT_EQ(e.negative(), k.negative) << k.typed << " mode " << mode;
+      }
+    }
+  }
+  // The largest single reads.
+  std::string largest = "3.4028234e38";
+  EXPECT_EQ(frame::convnum(largest, 0), std::numeric_limits<float>::max());
 }
 
 TEST(NumberEntry, DecimalCommaSystem) {

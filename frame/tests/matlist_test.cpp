@@ -98,6 +98,17 @@ TEST(MaterialList, ModulusInEitherPatternIsCheckedAsShown) {
   EXPECT_TRUE(frame::readmodulus("abc", e, -1, frame::girdermoduluspattern).mismatch);
   frame::setnumberlocale({".", ","});
   EXPECT_EQ(e, 210000);
+  // A number beyond single precision is no mismatch: it does not fit.
+  frame::matread m = frame::readmodulus("1e39", e, 0, frame::girdermoduluspattern);
+  EXPECT_FALSE(m.mismatch);
+  EXPECT_TRUE(m.nofit);
+  EXPECT_FALSE(m.below);
+  float fy = 235;
+  m = frame::readyield("-1e400", fy, 0);
+  EXPECT_TRUE(m.nofit);
+  EXPECT_TRUE(m.below);
+  EXPECT_EQ(e, 210000);
+  EXPECT_EQ(fy, 235);
 }
 
 }  // namespace

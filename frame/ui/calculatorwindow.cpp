@@ -356,6 +356,9 @@ void calculatorwindow::filesaveas() {
 void calculatorwindow::printcase() {
   if (!takependingentry()) return;
   if (!d_.printreport) return;
+  // The report prints the results of the case as stored, never those of a
+  // case before a value no recalculation has seen.
+  if (app_->changes.owed()) run(d_.recalculate);
   takepagemeasurement();
   printer([this](frame::surface& page) { d_.printreport(page); });
 }

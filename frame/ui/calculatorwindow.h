@@ -13,7 +13,8 @@
 //     menu; the frames are laid out again whenever the window is resized;
 //   - the File menu roads (Open, Save, Save As, the recent entries, Exit)
 //     with curfile, lastdir, the caption and the recent list;
-//   - Print (the frame's print job around the calculator's report), the
+//   - Print (the frame's print job around the calculator's report, after
+//     the recalculation when the case changed since the last one), the
 //     launcher entry, Help > Contents, Help > Search and the about box;
 //   - every menu command first takes the value typed but not confirmed in
 //     the focused input box; when that brings "Input string mismatch " the

@@ -158,6 +158,13 @@ void inputbox::queuedleave() {
   runleave();
 }
 
+void owedrecalc(inputbox* w, bool owed, const std::function<void()>& recalculate) {
+  if (!owed || !recalculate) return;
+  const std::string kept = w->value();
+  recalculate();
+  w->setvalue(kept);
+}
+
 bool takeentry(QWidget* window) { return takepending(window) != pendingentry::none; }
 
 pendingentry takepending(QWidget* window) {

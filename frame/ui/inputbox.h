@@ -136,12 +136,29 @@ enum class pendingentry { none, taken, refused };
 pendingentry takepending(QWidget* window);
 
 // What a road of a box from a box table shows in its window: a text that is
-// no number refused; the rewritten text; a whole number that did not fit
-// warned about with the focus back; then the box's own follow-up (`shown`,
-// e.g. a yield stress that followed the thickness); on Enter the warning
-// with the focus back, or the next control (found by `control`); on leaving
-// the warning with the focus back, the redraw of the box's sketch and the
-// recalculation.
+// no number refused; the rewritten text; a number that did not fit warned
+// about with the focus back; then the box's own follow-up (`shown`, e.g. a
+// yield stress that followed the thickness); on Enter the warning with the
+// focus back, or the next control (found by `control`); on leaving the
+// warning with the focus back, the redraw of the box's sketch and the
+// recalculation. A leave road that stopped (no number, a number that did
+// not fit) redraws and recalculates when the road says the case changed
+// since the last recalculation (boxtable.h); the box keeps its text.
+//
+// owedrecalc is that last step of a stopped road: when `owed`, runs
+// `recalculate` (its redraw first) and gives the box its text back, as a
+// recalculation that writes the case back into the boxes would replace it.
+void owedrecalc(inputbox* w, bool owed, const std::function<void()>& recalculate);
+
+template <class Tag>
+void owedrecalc(inputbox* w, const frame::boxresult<Tag>& res, frame::road r, const std::function<void()>& recalc,
+                const std::function<void(Tag)>& redraw) {
+  owedrecalc(w, r == frame::road::leave && res.recalc, [&] {
+    if (redraw && res.redraw != Tag{}) redraw(res.redraw);
+    recalc();
+  });
+}
+
 template <class Tag>
 void showboxresult(inputbox* w, const frame::boxresult<Tag>& res, frame::road r,
                    const std::function<QWidget*(const std::string&)>& control,
@@ -149,6 +166,7 @@ void showboxresult(inputbox* w, const frame::boxresult<Tag>& res, frame::road r,
                    const std::function<void()>& shown = {}) {
   if (res.mismatch) {
     w->refuse();
+    owedrecalc(w, res, r, recalc, redraw);
     return;
   }
   const warnicon icon = res.icon == frame::boxicon::information ? warnicon::information : warnicon::exclamation;
@@ -159,6 +177,7 @@ void showboxresult(inputbox* w, const frame::boxresult<Tag>& res, frame::road r,
     } else {
       w->warnandfocusback(res.warning, icon);
     }
+    owedrecalc(w, res, r, recalc, redraw);
     return;
   }
   if (shown) shown();

@@ -16,6 +16,7 @@ void setdefaults(state& s, const pagemeasure& measure) {
 void followcase(state& s) { profiles::followcase(s, variant, s.pc.input); }
 
 panelchecks::chainreport recalculate(state& s) {
+  s.app.changes.calculate();
   return panelchecks::calcchain(s.pc, s.profile, s.props, panelchecks::chainmode::window);
 }
 

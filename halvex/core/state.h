@@ -49,7 +49,8 @@ void followcase(state& s);
 
 // The recalculation: the whole chain of checks for the main window. Never
 // raises for a numerical fault; the report and panelcase::fault say where
-// it stopped.
+// it stopped. Notes in s.app.changes that the results are those of the
+// case as stored.
 panelchecks::chainreport recalculate(state& s);
 
 }  // namespace halvex

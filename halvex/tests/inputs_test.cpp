@@ -106,6 +106,16 @@ TEST(InputBoxes, NamesAndTheChainOfEnter) {
   EXPECT_EQ(takebox(s, box::iufb, "0.6", road::enter).next, "opuls");
   s.pc.input.ltrecno = 1;
   EXPECT_EQ(takebox(s, box::iav2, "3000", road::enter).next, "ilt");
+  // A hand-edited file's 2 is the user's length too: the echo enables ilt,
+  // so Enter reaches it.
+  s.pc.input.ltrecno = 2;
+  EXPECT_TRUE(halvex::showinput(s).ltrecno);
+  EXPECT_EQ(takebox(s, box::iav2, "3000", road::enter).next, "ilt");
+  s.pc.input.ltrecno = -1;
+  EXPECT_EQ(takebox(s, box::iav2, "3000", road::enter).next, "ilt");
+  s.pc.input.ltrecno = 0;
+  EXPECT_FALSE(halvex::showinput(s).ltrecno);
+  EXPECT_EQ(takebox(s, box::iav2, "3000", road::enter).next, "isigx1");
   box none{};
   EXPECT_FALSE(halvex::findbox("ib", none));
 }
@@ -278,6 +288,7 @@ TEST(InputBoxes, ASpacingWhoseSumDoesNotFitIsRefused) {
     halvex::state s = halvextest::started();
     const auto spacing = [&s](box b) { return s.pc.input.s[b == box::ib1 ? 1 : 2]; };
     halvex::boxoutcome o = takebox(s, first, "2e38", road::leave);
+    halvex::recalculate(s);  // as leaving the box in the window does
     EXPECT_FALSE(o.overflow);  // 2e38 + 600 fits: the spacing alone
     EXPECT_EQ(spacing(first), 2e38f);
     EXPECT_EQ(s.pc.input.ssum, 600 + 2e38f);
@@ -350,6 +361,35 @@ TEST(InputBoxes, NoNumberStoresNothing) {
   EXPECT_EQ(o.text, "2,5");
   o = takebox(s, box::it, "12,25", road::enter);
   EXPECT_EQ(o.text, "12,3");  // 12.25 held as a single, shown with one decimal
+}
+
+// A number beyond single precision does not fit its field: the field's
+// bound is named and nothing is stored (not "Input string mismatch ").
+TEST(InputBoxes, ANumberBeyondSinglePrecisionDoesNotFit) {
+  const struct {
+    box b;
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {box::ib1, "1e39", " s1 <= 3.402823E+38 (too large for its field) "},
+      {box::ia, "-1e39", " -3.402823E+38 <= l (too small for its field) "},
+      {box::isigy3, "4e38", " Sigy3 <= 3.402823E+38 (too large for its field) "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(halvex::boxname(c.b)) + " " + c.typed);
+    halvex::state s = halvextest::started();
+    const panelchecks::panelinput before = s.pc.input;
+    const halvex::boxoutcome o = takebox(s, c.b, c.typed, road::leave);
+    EXPECT_FALSE(o.mismatch);
+    EXPECT_TRUE(o.overflow);
+    EXPECT_EQ(o.warning, c.message);
+    EXPECT_FALSE(o.rewrite);
+    EXPECT_FALSE(o.recalc);
+    EXPECT_EQ(s.pc.input.s[1], before.s[1]);
+    EXPECT_EQ(s.pc.input.l, before.l);
+    EXPECT_EQ(s.pc.input.sigy3, before.sigy3);
+    EXPECT_EQ(s.pc.input.ssum, before.ssum);
+  }
 }
 
 TEST(InputBoxes, ProjectAndIdentificationStoreTheirText) {

@@ -330,12 +330,23 @@ QWidget* halvex::control(const std::string& name) const { return findChild<QWidg
 void halvex::boxroad(box b, road r) {
   frame::ui::inputbox* w = input(b);
   const boxoutcome o = takebox(st_, b, w->value(), r);
+  // A leave road that stopped still recalculates when Enter stored a value
+  // no recalculation has seen; the box keeps its text.
+  const auto owed = [&] {
+    frame::ui::owedrecalc(w, o.recalc, [&] {
+      if (o.redraw == sketch::platefield) redrawplatefield();
+      if (o.redraw == sketch::loads) redrawloads();
+      calcall();
+    });
+  };
   if (o.mismatch) {
     w->refuse();
+    owed();
     return;
   }
   if (o.overflow) {
     w->warnandfocusback(o.warning);
+    owed();
     return;
   }
   if (o.rewrite) w->setvalue(o.text);

@@ -142,6 +142,7 @@ plateresults computeplate(const plateinput& in) {
 }
 
 bool calcplate(state& s) {
+  s.app.changes.calculate();
   frame::getfyk(s.matpl, s.in.platemat, s.in.t, s.in.fyp);
   if (const std::string nocase = frame::platenocasereason(s.in, "plate breadth s"); !nocase.empty()) {
     s.calc = {false, frame::notmadeline(nocase)};

@@ -30,6 +30,7 @@ namespace obrin1 {
 // Otherwise computes every result and, when all have a value, stores them
 // in s.res and marks them computed; else leaves s.res as it was and marks
 // it not computed with the reason. Never raises. True when computed.
+// Notes in s.app.changes that the results are those of the case as stored.
 bool calcplate(state& s);
 
 // The same arithmetic on a case, for tests and benchmarks, without the

@@ -65,7 +65,24 @@ const boxcase cases[] = {
     // E: 210000 shows 2.10E+5; 999 warns.
     {"ie", "210000", 0, E, "2.10E+5", "", "ia", false},
     {"ie", "999", 0, E, "9.99E+2", " 1000 <= E-modulus ", "", false},
-    {"ie", "3e9", 0, L, "2.10E+5", " E-modulus <= 2147483647 (too large for its field) ", "", false, false, true},
+    // 3e9 does not fit the 32-bit field; nor does 2147483647, which the
+    // single-precision entry reads as 2147483648: the message names the
+    // largest value the entry gives that fits.
+    {"ie", "3e9", 0, L, "2.10E+5", " E-modulus <= 2147483520 (too large for its field) ", "", false, false, true},
+    {"ie", "2147483647", 0, E, "2.10E+5", " E-modulus <= 2147483520 (too large for its field) ", "", false, false,
+     true},
+    {"ie", "2147483520", 0, E, "2.15E+9", "", "ia", false},
+    {"ie", "-2147483648", 0, E, "-2.15E+9", " 1000 <= E-modulus ", "", false},
+    // The shown -2.15E+9 read back on leaving does not fit.
+    {"ie", "-2.15E+9", 0, L, "2.10E+5", " -2147483648 <= E-modulus (too small for its field) ", "", false, false,
+     true},
+    // A number beyond single precision does not fit any field: the
+    // field's bound, not "Input string mismatch ".
+    {"ia", "1e39", 0, L, "3000", " l <= 32767 (too large for its field) ", "", false, false, true},
+    {"ia", "-1e39", 0, E, "3000", " -32768 <= l (too small for its field) ", "", false, false, true},
+    {"ie", "1e39", 0, E, "2.10E+5", " E-modulus <= 2147483520 (too large for its field) ", "", false, false, true},
+    {"it", "1e400", 0, L, "20.0", " t <= 3.402823E+38 (too large for its field) ", "", false, false, true},
+    {"iufb", "-4e38", 1, E, "0.60", " -3.402823E+38 <= ufb (too small for its field) ", "", false, false, true},
     // l with s = 2000: 1500 gives " l >= s " (stored); 40 only " 50 <= l ".
     {"ia", "1500", 0, E, "1500", " l >= s ", "", false},
     {"ia", "1500", 0, L, "1500", " l >= s ", "", true},
@@ -88,6 +105,7 @@ const boxcase cases[] = {
     // The normal stresses: anything passes; leaving redraws the sketch.
     {"isigx1", "-100", 0, E, "-100.0", "", "isigx2", false},
     {"isigx1", "5", 0, L, "5.0", "", "", true, false, false, redraw::sketch},
+    {"isigx1", "4e38", 0, L, "-100.0", " Sigx1 <= 3.402823E+38 (too large for its field) ", "", false, false, true},
     {"isigx2", "5", 0, E, "5.0", "", "isigy1", false},
     {"isigy1", "-30", 0, E, "-30.0", "", "isigy3", false},
     {"isigy3", "12.34", 0, L, "12.3", "", "", true, false, false, redraw::sketch},

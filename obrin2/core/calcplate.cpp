@@ -33,6 +33,7 @@ double sigcrpostbuckling(double fy, double lambda) {
 }
 
 void calcplate(state& s) {
+  s.app.changes.calculate();
   plateinput& in = s.in;
   plateresults& r = s.res;
   frame::getfyk(s.matpl, in.platemat, in.t, in.fyp);

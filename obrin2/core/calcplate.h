@@ -24,6 +24,7 @@ namespace obrin2 {
 // not computed at all; a step without a value (a result out of range)
 // stops the check there, and the fields reached keep their new values.
 // Either way s.status says it was not computed and why. Never raises.
+// Notes in s.app.changes that the results are those of the case as stored.
 void calcplate(state& s);
 
 // The labels of the main window's output table.

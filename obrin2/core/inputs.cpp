@@ -12,6 +12,7 @@ const std::vector<boxdef>& table() {
     boxdef sig{"isigx1", +[](state& s) -> float& { return s.in.sigx; }, "##0.0",
                {{+[](const state&, double x) { return x <= 0; }, " Sigx < 0  (compression stress) "}}};
     sig.next = "iproj";
+    sig.quantity = "Sigx";
     v.push_back(sig);
     return v;
   }();

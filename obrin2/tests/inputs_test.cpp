@@ -66,7 +66,24 @@ const boxcase cases[] = {
     {"ie", "999", 0, E, "9.99E+2", " 1000 <= E-modulus ", "", false},
     {"ie", "999.6", 0, E, "1.00E+3", "", "ia", false},
     {"ie", "1234", 0, E, "1.23E+3", "", "ia", false},
-    {"ie", "3e9", 0, L, "2.10E+5", " E-modulus <= 2147483647 (too large for its field) ", "", false, false, true},
+    // 3e9 does not fit the 32-bit field; nor does 2147483647, which the
+    // single-precision entry reads as 2147483648: the message names the
+    // largest value the entry gives that fits.
+    {"ie", "3e9", 0, L, "2.10E+5", " E-modulus <= 2147483520 (too large for its field) ", "", false, false, true},
+    {"ie", "2147483647", 0, E, "2.10E+5", " E-modulus <= 2147483520 (too large for its field) ", "", false, false,
+     true},
+    {"ie", "2147483520", 0, E, "2.15E+9", "", "ia", false},
+    {"ie", "-2147483648", 0, E, "-2.15E+9", " 1000 <= E-modulus ", "", false},
+    // The shown -2.15E+9 read back on leaving does not fit.
+    {"ie", "-2.15E+9", 0, L, "2.10E+5", " -2147483648 <= E-modulus (too small for its field) ", "", false, false,
+     true},
+    // A number beyond single precision does not fit any field: the
+    // field's bound, not "Input string mismatch ".
+    {"ia", "1e39", 0, L, "3000", " l <= 32767 (too large for its field) ", "", false, false, true},
+    {"ia", "-1e39", 0, E, "3000", " -32768 <= l (too small for its field) ", "", false, false, true},
+    {"ie", "1e39", 0, E, "2.10E+5", " E-modulus <= 2147483520 (too large for its field) ", "", false, false, true},
+    {"it", "1e400", 0, L, "20.0", " t <= 3.402823E+38 (too large for its field) ", "", false, false, true},
+    {"iufb", "-4e38", 1, E, "0.60", " -3.402823E+38 <= ufb (too small for its field) ", "", false, false, true},
     // t: 0.1 passes, 0.05 warns.
     {"it", "20.5", 0, E, "20.5", "", "isigx1", false},
     {"it", "0.1", 0, E, "0.1", "", "isigx1", false},
@@ -76,6 +93,8 @@ const boxcase cases[] = {
     {"isigx1", "0", 0, E, "0.0", "", "iproj", false},
     {"isigx1", "5", 0, L, "5.0", " Sigx < 0  (compression stress) ", "", true},
     {"isigx1", "-120", 0, E, "-120.0", "", "iproj", false},
+    {"isigx1", "-1e39", 0, L, "-100.0", " -3.402823E+38 <= Sigx (too small for its field) ", "", false, false,
+     true},
     // fyp: 40 warns; 300 passes and moves on to E.
     {"ifyk", "40", 0, E, "40", " 50 <= fyk <= 2000 ", "", false},
     {"ifyk", "300", 0, E, "300", "", "ie", false},

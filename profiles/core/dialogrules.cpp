@@ -1,5 +1,6 @@
 #include "profiles/core/dialogrules.h"
 
+#include "frame/core/boxtable.h"
 #include "frame/core/convnum.h"
 #include "frame/core/numfmt.h"
 
@@ -181,6 +182,13 @@ boxread readbox(const boxrule& box, std::string text, stiffprofile& profile,
   float v = 0;
   try {
     v = frame::convnum(text, decimalcomma);
+  } catch (const frame::inputoverflow& e) {
+    // The caption without its " =" names the dimension ("H =" -> "H").
+    std::string quantity = box.caption;
+    while (!quantity.empty() && (quantity.back() == '=' || quantity.back() == ' ')) quantity.pop_back();
+    r.outcome = boxoutcome::nofit;
+    r.message = frame::fieldbound(!e.negative(), frame::precision::single, quantity.c_str());
+    return r;
   } catch (const frame::inputmismatch&) {
     r.outcome = boxoutcome::mismatch;
     return r;

@@ -76,12 +76,14 @@ labelset inituinput(profilevariant variant, const stiffprofile& profile);
 // Reading one box on a road.
 enum class boxoutcome {
   mismatch,    // no number (decimal comma in force): nothing stored
+  nofit,       // a number beyond the entry's range: nothing stored; `message` says so
   belowlimit,  // stored; the range message is due
   accepted,    // stored, within its limit
 };
 struct boxread {
   boxoutcome outcome = boxoutcome::accepted;
-  std::string shown;  // the box's new text ("" for a mismatch: unchanged)
+  std::string shown;    // the box's new text ("" for a mismatch or nofit: unchanged)
+  std::string message;  // nofit: the field's bound, named as the box's caption names it
 };
 // Reads `text` into the box's field of `profile`. The OK road formats with
 // the box's OK format, the other roads with its own.

@@ -229,6 +229,17 @@ TEST(ProfileDialogs, ReadingABoxStoresAndFormats) {
   EXPECT_EQ(p.h, 12.5);
   EXPECT_EQ(profiles::readbox(box(*lb, "isth"), "4abc", p, 0, false).outcome, boxoutcome::belowlimit);
   EXPECT_EQ(p.h, 4);
+  // A number beyond single precision does not fit: nothing stored, the
+  // message names the bound, not "Input string mismatch ".
+  const double tf = p.tf;
+  auto big = profiles::readbox(box(*lb, "isth"), "1e39", p, 0, false);
+  EXPECT_EQ(big.outcome, boxoutcome::nofit);
+  EXPECT_EQ(big.message, " H <= 3.402823E+38 (too large for its field) ");
+  big = profiles::readbox(box(*lb, "isttf"), "-4e38", p, -1, true);
+  EXPECT_EQ(big.outcome, boxoutcome::nofit);
+  EXPECT_EQ(big.message, " -3.402823E+38 <= tf (too small for its field) ");
+  EXPECT_EQ(p.h, 4);
+  EXPECT_EQ(p.tf, tf);
 }
 
 TEST(ProfileDialogs, BoxFillersOfBothCalculators) {

@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include "frame/core/boxtable.h"
 #include "frame/core/convnum.h"
 #include "frame/ui/activation.h"
 #include "frame/ui/inputbox.h"
@@ -136,22 +137,26 @@ void materialdialog::activate() {
 }
 
 materialdialog::road materialdialog::roadof(inputbox* box) {
-  if (box == ifyp_) return {ifyp_, readyield, ctx_.fyp, fypmessage};
-  if (box == ifys_) return {ifys_, readyield, ctx_.fys, fysmessage};
-  return {ie_, readmodulus, ctx_.e, emessage};
+  if (box == ifyp_) return {ifyp_, readyield, ctx_.fyp, fypmessage, "fyp"};
+  if (box == ifys_) return {ifys_, readyield, ctx_.fys, fysmessage, "fys"};
+  return {ie_, readmodulus, ctx_.e, emessage, "E-modulus"};
 }
 
 // Enter and leaving store, show and check; leaving also recalculates, after
 // a range warning too (the value stays as typed), but not after text that
-// is no number, which stores nothing. True when stored within range, empty
-// for text that is no number.
+// is no number or a number that does not fit, which store nothing, unless a
+// value stored before (by Enter) has not been recalculated yet. True when
+// stored within range, empty when nothing was stored.
 std::optional<bool> materialdialog::read(inputbox* box, bool leaving) {
   const road r = roadof(box);
   const matread m = r.read(box->value(), r.value, ctx_.app.decimalcomma);
-  if (m.mismatch) {
-    box->warnandfocusback(std::string(frame::mismatchmessage));
+  if (m.mismatch || m.nofit) {
+    box->warnandfocusback(m.nofit ? frame::fieldbound(!m.below, frame::precision::single, r.quantity)
+                                  : std::string(frame::mismatchmessage));
+    if (leaving && owed_) recalculate();
     return std::nullopt;
   }
+  owed_ = true;
   box->setvalue(m.shown);
   if (m.outofrange) box->warnandfocusback(std::string(r.message));
   if (leaving) recalculate();
@@ -161,10 +166,14 @@ std::optional<bool> materialdialog::read(inputbox* box, bool leaving) {
 // OK: the three boxes read again (stored, reformatted, warned about); the
 // table yield stresses looked up again, so a table row keeps its table value
 // rather than the whole number its box showed; closed in every case, then
-// the recalculation. Text that is no number keeps the dialog open at its box.
+// the recalculation. Text that is no number keeps the dialog open at its
+// box, with the values read before it recalculated.
 void materialdialog::okroad() {
   for (inputbox* b : {ifyp_, ifys_, ie_}) {
-    if (!read(b, false).has_value()) return;  // no number: stays open
+    if (!read(b, false).has_value()) {  // no number: stays open
+      if (owed_) recalculate();
+      return;
+    }
   }
   getfyplate(ctx_.matpl, ctx_.platemat, ctx_.t, ctx_.fyp);
   getfystiff(ctx_.matst, ctx_.stiffmat, ctx_.tmat, ctx_.fys);
@@ -181,7 +190,10 @@ void materialdialog::reject() {
   okroad();
 }
 
-void materialdialog::recalculate() { runrecalc(ctx_.recalc); }
+void materialdialog::recalculate() {
+  owed_ = false;
+  runrecalc(ctx_.recalc);
+}
 
 void openmaterialdialog(const materialcontext& ctx, frame::ui::activation& act) {
   materialdialog dialog(ctx);

@@ -82,6 +82,7 @@ class materialdialog : public QDialog {
     matread (*read)(std::string, float&, std::int16_t);
     float& value;
     const char* message;
+    const char* quantity;  // how a message names it
   };
   road roadof(frame::ui::inputbox* box);
   std::optional<bool> read(frame::ui::inputbox* box, bool leaving);
@@ -99,6 +100,7 @@ class materialdialog : public QDialog {
   frame::ui::materiallist* stiff_ = nullptr;
   bool activated_ = false;
   bool closing_ = false;
+  bool owed_ = false;  // a value stored that no recalculation has seen yet
 };
 
 // The "&Material" command: shows the dialog modally through `act`.

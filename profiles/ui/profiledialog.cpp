@@ -268,12 +268,24 @@ void profiledialog::mismatch(frame::ui::inputbox* b) {
   b->warnandfocusback(std::string(frame::mismatchmessage));
 }
 
+void profiledialog::refused(frame::ui::inputbox* b, boxoutcome o) {
+  if (o == boxoutcome::nofit) {
+    b->warnandfocusback(nofit_);
+  } else {
+    mismatch(b);
+  }
+}
+
 // One box read on a road: stored and shown in the road's format; text that
 // is no number stores and shows nothing.
 boxoutcome profiledialog::readandshow(const boxrule& b, bool okroad) {
   frame::ui::inputbox* w = box(b.name);
   const boxread r = readbox(b, w->value(), ctx_.profile, ctx_.app.decimalcomma, okroad);
-  if (r.outcome != boxoutcome::mismatch) w->setvalue(r.shown);
+  if (r.outcome == boxoutcome::nofit) {
+    nofit_ = r.message;
+  } else if (r.outcome != boxoutcome::mismatch) {
+    w->setvalue(r.shown);
+  }
   return r.outcome;
 }
 
@@ -282,8 +294,9 @@ boxoutcome profiledialog::readandshow(const boxrule& b, bool okroad) {
 // computed with all the same, so the properties follow what is stored.
 void profiledialog::enter(const boxrule& b) {
   frame::ui::inputbox* w = box(b.name);
-  switch (readandshow(b, false)) {
-    case boxoutcome::mismatch: mismatch(w); return;
+  switch (const boxoutcome o = readandshow(b, false)) {
+    case boxoutcome::mismatch:
+    case boxoutcome::nofit: refused(w, o); return;
     case boxoutcome::accepted: frame::ui::inputbox::focusnext(box(b.next)); return;
     case boxoutcome::belowlimit:
       w->warnandfocusback(std::string(b.message));
@@ -296,8 +309,8 @@ void profiledialog::enter(const boxrule& b) {
 void profiledialog::leave(const boxrule& b) {
   frame::ui::inputbox* w = box(b.name);
   const boxoutcome o = readandshow(b, false);
-  if (o == boxoutcome::mismatch) {
-    mismatch(w);
+  if (o == boxoutcome::mismatch || o == boxoutcome::nofit) {
+    refused(w, o);
     return;
   }
   if (o == boxoutcome::belowlimit) w->warnandfocusback(std::string(b.message));
@@ -307,20 +320,24 @@ void profiledialog::leave(const boxrule& b) {
 // OK: every box read again in chain order, each out of its limit warned
 // about (the dialog closes all the same), the properties recomputed from
 // what is stored; the calculator recalculates when its window is active
-// again. Text that is no number keeps the dialog open at its box.
+// again. Text that is no number (or a number that does not fit) keeps the
+// dialog open at its box, and the calculator recalculates with the values
+// read before it.
 void profiledialog::okroad() {
   frame::ui::inputbox* failed = nullptr;
+  boxoutcome why = boxoutcome::accepted;
   for (const boxrule& b : rules_.boxes) {
     const boxoutcome o = readandshow(b, true);
-    if (o == boxoutcome::mismatch) {
+    if (o == boxoutcome::mismatch || o == boxoutcome::nofit) {
       failed = box(b.name);
+      why = o;
       break;
     }
     if (o == boxoutcome::belowlimit) box(b.name)->warn(std::string(b.message));
   }
-  update(false);
+  update(failed != nullptr);
   if (failed != nullptr) {
-    mismatch(failed);
+    refused(failed, why);
     return;
   }
   closing_ = true;

@@ -143,6 +143,9 @@ class profiledialog : public QDialog {
   void recalculate();
   void showlabels(const labelset& labels);
   void mismatch(frame::ui::inputbox* box);
+  // Text that is no number, or a number that does not fit (nofit_ says
+  // so): the message, the focus back.
+  void refused(frame::ui::inputbox* box, boxoutcome o);
 
   profilecontext ctx_;
   dialogrules rules_;
@@ -150,6 +153,7 @@ class profiledialog : public QDialog {
   QPushButton* ok_ = nullptr;
   frame::ui::picturebox* pic1_ = nullptr;
   bool closing_ = false;
+  std::string nofit_;  // the message of the last number that did not fit
 };
 
 // The profile menu's command: sets ctx.profile.proftype to `type` and shows

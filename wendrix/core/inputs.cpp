@@ -21,67 +21,70 @@ bool yieldok(const state&, double f) { return f >= 50 && f <= 2000; }
 const char* kmsg = " 0.3 <= buckling length factor = 3.0 ";
 const char* menter = " 3 <= moment factor <= 40 ";
 const char* mleave = " 3 < moment factor < 40 ";
+const char* kquantity = "buckling length factor";
+const char* mquantity = "moment factor";
 
 const std::vector<boxdef>& table() {
   static const std::vector<boxdef> d = [] {
     std::vector<boxdef> t(boxcount);
     const auto set = [&t](box b, boxdef def) { t[static_cast<std::size_t>(b)] = std::move(def); };
     set(box::ia1, {.name = "ia1", .field = FIELD(l1), .pattern = "#00",
-                   .checks = {check{atleast50, " l1 >= 50 ", " l1 >= 50"}}, .next = "ia2"});
+                   .checks = {check{atleast50, " l1 >= 50 ", " l1 >= 50"}}, .next = "ia2", .quantity = "l1"});
     set(box::ia2, {.name = "ia2", .field = FIELD(l2), .pattern = "#00",
-                   .checks = {check{atleast50, " l2>= 50 ", " l2 >= 50"}}, .next = "ib"});
+                   .checks = {check{atleast50, " l2>= 50 ", " l2 >= 50"}}, .next = "ib", .quantity = "l2"});
     set(box::ib, {.name = "ib", .field = FIELD(lg), .pattern = "#00",
-                  .checks = {check{atleast50, " S >= 50"}}, .next = "ib1"});
+                  .checks = {check{atleast50, " S >= 50"}}, .next = "ib1", .quantity = "S"});
     // The message names St <= S as well: a distance between lateral
     // supports longer than the span is warned about too.
     set(box::ib1, {.name = "ib1", .field = FIELD(lt), .pattern = "#00",
                    .checks = {check{atleast50, " 50 < St <= S "},
                               check{[](const state& s, double v) { return v <= s.girder.lg; }, " 50 < St <= S "}},
-                   .next = "ibst"});
+                   .next = "ibst", .quantity = "St"});
     set(box::ibst, {.name = "ibst", .field = FIELD(s), .pattern = "#00",
-                    .checks = {check{atleast50, " 50 < s "}}, .next = "it"});
+                    .checks = {check{atleast50, " 50 < s "}}, .next = "it", .quantity = "s"});
     set(box::it, {.name = "it", .field = FIELD(t), .pattern = "#0.0",
                   .checks = {check{[](const state&, double v) { return v >= 0.1; }, " 0.1 <= t "}},
-                  .next = "istas"});
+                  .next = "istas", .quantity = "t"});
     set(box::istas, {.name = "istas", .field = FIELD(as), .pattern = "#00",
-                     .checks = {check{atleast50, " 50 <= As "}}, .next = "isigx1"});
+                     .checks = {check{atleast50, " 50 <= As "}}, .next = "isigx1", .quantity = "As"});
     set(box::isigx1, {.name = "isigx1", .field = FIELD(sigx1), .pattern = "##0.0", .next = "isigx2",
-                      .redraw = sketch::loads});
+                      .redraw = sketch::loads, .quantity = "Sigx1"});
     set(box::isigx2, {.name = "isigx2", .field = FIELD(sigx2), .pattern = "##0.0", .next = "isigy1",
-                      .redraw = sketch::loads});
+                      .redraw = sketch::loads, .quantity = "Sigx2"});
     set(box::isigy1, {.name = "isigy1", .field = FIELD(sigy1), .pattern = "##0.0", .next = "ip1",
-                      .redraw = sketch::loads});
+                      .redraw = sketch::loads, .quantity = "Sigy"});
     set(box::ip1, {.name = "ip1", .field = FIELD(p), .pattern = "##0.000", .next = "iproj",
-                   .redraw = sketch::loads});
+                   .redraw = sketch::loads, .quantity = "p"});
     set(box::iproj, {.name = "iproj", .field = FIELD(proj), .next = "iident", .recalc = false});
     set(box::iident, {.name = "iident", .field = FIELD(ident), .next = "iufb", .recalc = false});
     set(box::iufb, {.name = "iufb", .field = FIELD(ufb), .pattern = "#0.00",
                     .checks = {check{[](const state&, double v) { return v >= 0.2 && v <= 2.0; },
                                      " 0.20 <= Basic usagefactor <= 2.0 ", " 0.2 < Basic usagefactor < 2.0 ",
                                      boxicon::information}},
-                    .next = "cbofykp"});
+                    .next = "cbofykp", .quantity = "Basic usagefactor"});
     // E is judged as the box shows it, to three significant digits.
     set(box::ie, {.name = "ie", .field = FIELD(e), .pattern = "#.00E+0",
                   .checks = {check{[](const state&, double v) { return v >= 1000; }, " 1000 <= E-modulus "}},
-                  .next = "cbofykp", .checkshown = true});
+                  .next = "cbofykp", .checkshown = true, .quantity = "E-modulus"});
     set(box::ifykp, {.name = "ifykp", .field = FIELD(fyp), .pattern = "#00",
-                     .checks = {check{yieldok, " 50 <= fykp <= 2000 "}}, .next = "cbofyks"});
+                     .checks = {check{yieldok, " 50 <= fykp <= 2000 "}}, .next = "cbofyks",
+                     .quantity = "fykp"});
     set(box::ifyks, {.name = "ifyks", .field = FIELD(fys), .pattern = "#00",
-                     .checks = {check{yieldok, " 50 <= fyks <= 2000 "}}, .next = "ie"});
+                     .checks = {check{yieldok, " 50 <= fyks <= 2000 "}}, .next = "ie", .quantity = "fyks"});
     // The factor boxes of each tab form a ring, so Enter always moves on
     // and the value reaches the recalculation.
     set(box::istkpc, {.name = "istkpc", .field = FIELD(stkpc), .pattern = "#0.00",
-                      .checks = {check{kok, kmsg}}, .next = "istmpc"});
+                      .checks = {check{kok, kmsg}}, .next = "istmpc", .quantity = kquantity});
     set(box::istmpc, {.name = "istmpc", .field = FIELD(stmpc), .pattern = "#0.0",
-                      .checks = {check{mok, menter, mleave}}, .next = "istksc"});
+                      .checks = {check{mok, menter, mleave}}, .next = "istksc", .quantity = mquantity});
     set(box::istksc, {.name = "istksc", .field = FIELD(stksc), .pattern = "#0.00",
-                      .checks = {check{kok, kmsg}}, .next = "istmsc"});
+                      .checks = {check{kok, kmsg}}, .next = "istmsc", .quantity = kquantity});
     set(box::istmsc, {.name = "istmsc", .field = FIELD(stmsc), .pattern = "#0.0",
-                      .checks = {check{mok, menter, mleave}}, .next = "istkpc"});
+                      .checks = {check{mok, menter, mleave}}, .next = "istkpc", .quantity = mquantity});
     set(box::istks, {.name = "istks", .field = FIELD(stks), .pattern = "#0.00",
-                     .checks = {check{kok, kmsg}}, .next = "istms"});
+                     .checks = {check{kok, kmsg}}, .next = "istms", .quantity = kquantity});
     set(box::istms, {.name = "istms", .field = FIELD(stms), .pattern = "#0.0",
-                     .checks = {check{mok, menter, mleave}}, .next = "istks"});
+                     .checks = {check{mok, menter, mleave}}, .next = "istks", .quantity = mquantity});
     return t;
   }();
   return d;

@@ -10,6 +10,7 @@ void setdefaults(state& s, const pagemeasure& measure) {
 void followcase(state& s) { profiles::followcase(s, variant, s.girder); }
 
 girderchecks::girderreport recalculate(state& s) {
+  s.app.changes.calculate();
   return girderchecks::calcgirder(s.girder, s.profile, s.props, s.matpl, s.matst, s.results);
 }
 

@@ -52,6 +52,7 @@ void followcase(state& s);
 // the plate and girder yield lookups, the effective flanges and the girder
 // check, which writes the recommended factors into the case. Never raises
 // for a numerical fault: the report and results.fault say where it stopped.
+// Notes in s.app.changes that the results are those of the case as stored.
 girderchecks::girderreport recalculate(state& s);
 
 }  // namespace wendrix

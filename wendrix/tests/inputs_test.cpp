@@ -190,6 +190,39 @@ TEST(WendrixBoxes, TextThatIsNoNumber) {
   }
 }
 
+// A number beyond single precision is a number that does not fit its
+// field: the field's bound is named, nothing is stored, the box keeps its
+// text; it is not "Input string mismatch ".
+TEST(WendrixBoxes, ANumberBeyondSinglePrecisionDoesNotFit) {
+  const struct {
+    box b;
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {box::ia1, "1e39", " l1 <= 3.402823E+38 (too large for its field) "},
+      {box::isigx1, "-4e38", " -3.402823E+38 <= Sigx1 (too small for its field) "},
+      {box::ie, "1e400", " E-modulus <= 3.402823E+38 (too large for its field) "},
+      {box::istmpc, "5e38", " moment factor <= 3.402823E+38 (too large for its field) "},
+  };
+  for (const auto& c : cases) {
+    for (road r : {road::enter, road::leave}) {
+      SCOPED_TRACE(std::string(wendrix::boxname(c.b)) + " " + c.typed);
+      wendrix::state s = wendrixtest::started();
+      const girderchecks::girderinput before = s.girder;
+      const wendrix::boxresult o = wendrix::takebox(s, c.b, c.typed, r);
+      EXPECT_FALSE(o.mismatch);
+      EXPECT_TRUE(o.overflow);
+      EXPECT_EQ(o.warning, c.message);
+      EXPECT_FALSE(o.rewrite);
+      EXPECT_FALSE(o.recalc);
+      EXPECT_EQ(s.girder.l1, before.l1);
+      EXPECT_EQ(s.girder.sigx1, before.sigx1);
+      EXPECT_EQ(s.girder.e, before.e);
+      EXPECT_EQ(s.girder.stmpc, before.stmpc);
+    }
+  }
+}
+
 TEST(WendrixBoxes, TheTableNamesEveryBoxOnce) {
   EXPECT_EQ(wendrix::boxtable().size(), static_cast<std::size_t>(wendrix::boxcount));
   for (box b : wendrix::allboxes()) {

@@ -13,6 +13,8 @@
 
 #include "frame/ui/application.h"
 #include "frame/ui/picturebox.h"
+#include "frame/core/convnum.h"
+#include "frame/tests/calculatortest.h"
 #include "halvextest.h"
 
 namespace {
@@ -102,6 +104,35 @@ TEST(Boxes, LeavingWarnsPutsTheFocusBackAndRecalculatesWithTheValueAsTyped) {
   EXPECT_EQ(pc.input.ufb, 2.3f);
   EXPECT_EQ(pc.plate.buckrow[1].limittext, "  < 2.53");
   EXPECT_EQ(pc.stindrows.limittext, "  < 2.30");
+}
+
+// "0.05", Enter in the plate thickness (below 0.1: a warning, the focus
+// stays, nothing recalculated), then "abc" and leaving: the text is
+// refused, and the results shown and printed are those of the stored
+// thickness, far beyond their permissible usage factors.
+TEST(Boxes, AValueEnterStoredIsCalculatedWhenTheLeaveRoadStops) {
+  halvextest::window t;
+  korveltest::warnings warned;
+  frame::ui::inputbox* b = t.box(box::it);
+  const auto rowtexts = [&t] {
+    const auto& pc = t->records().pc;
+    return pc.plate.buckrow[1].uftext + "|" + pc.stindrows.uftext;
+  };
+  const std::string before = rowtexts();
+  ASSERT_NE(before, "|");
+  halvextest::type(b, "0.05");
+  enter(b);
+  EXPECT_EQ(warned.last(), " 0.1 <= t ");
+  EXPECT_EQ(focusname(), "it");
+  EXPECT_EQ(t->records().pc.input.t, 0.05f);
+  EXPECT_EQ(rowtexts(), before);  // Enter does not recalculate
+  halvextest::type(b, "abc");
+  tabaway(b);
+  EXPECT_EQ(warned.last(), frame::mismatchmessage);
+  EXPECT_EQ(b->text(), "abc");  // the box keeps the typed text
+  EXPECT_EQ(t->records().pc.input.t, 0.05f);
+  EXPECT_NE(rowtexts(), before);
+  korveltest::expectresultsofstoredcase(t);
 }
 
 TEST(Boxes, ChainOfEnterThroughTheWindow) {

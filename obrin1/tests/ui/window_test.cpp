@@ -3,6 +3,9 @@
 // calculation that stops, the decimal comma.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QMenuBar>
@@ -17,7 +20,9 @@
 #include "frame/ui/picturebox.h"
 #include "frame/ui/platewindow.h"
 #include "frame/ui/twips.h"
+#include "frame/core/convnum.h"
 #include "frame/core/fileio.h"
+#include "frame/core/recordingsurface.h"
 #include "obrin1/core/casefile.h"
 #include "obrin1test.h"
 
@@ -255,7 +260,75 @@ TEST(MainWindow, ACalculationThatStopsShowsNoResults) {
   EXPECT_FALSE(t->owhy->isVisible());
 }
 
-// The inner frames keep all four borders at every window size; the labels
+// The smallest 32-bit modulus: Enter stores -2147483648 (shown -2.15E+9,
+// below 1000: a warning, the focus stays) without recalculating; leaving
+// reads the shown -2.15E+9 back, which does not fit the field, and stops.
+// The case holds the negative modulus, so the window and the report show
+// no result of E = 210000: the calculation is not made, naming E.
+TEST(MainWindow, AValueEnterStoredIsCalculatedWhenTheLeaveRoadStops) {
+  obrin1test::window t;
+  korveltest::warnings warned;
+  type(t.box("ie"), "-2147483648");
+  QTest::keyClick(t.box("ie"), Qt::Key_Return);
+  korveltest::settle();
+  EXPECT_EQ(t.box("ie")->text(), "-2.15E+9");
+  EXPECT_EQ(warned.last(), " 1000 <= E-modulus ");
+  EXPECT_EQ(t.label("oplbuuf"), "1.87");  // Enter does not recalculate
+  QTest::keyClick(t.box("ie"), Qt::Key_Tab);
+  korveltest::settle();
+  EXPECT_EQ(warned.last(), " -2147483648 <= E-modulus (too small for its field) ");
+  EXPECT_EQ(QApplication::focusWidget(), t.box("ie"));
+  EXPECT_EQ(t->records().in.e, -2147483647 - 1);
+  EXPECT_TRUE(t->owhy->isVisible());
+  EXPECT_EQ(t->owhy->text(),
+            " Calculation not made - Young's modulus E = -2147483648 is not greater than 0 ");
+  EXPECT_EQ(t.label("oplbuuf"), "");
+  korveltest::expectresultsofstoredcase(t);
+  const std::vector<frame::drawop> page = korveltest::printednow(t);
+  EXPECT_TRUE(std::any_of(page.begin(), page.end(),
+                          [](const frame::drawop& op) { return op.text == frame::notcalculatedtext; }));
+}
+
+// "5", Enter in E (below 1000: the focus stays, nothing recalculated), then
+// "abc" and leaving: the text is refused, and the results are those of the
+// stored E = 5, not of 210000. Print after Enter takes the owed
+// recalculation first.
+TEST(MainWindow, TextThatIsNoNumberAfterEnterStoredAValue) {
+  obrin1test::window t;
+  korveltest::warnings warned;
+  type(t.box("ie"), "5");
+  QTest::keyClick(t.box("ie"), Qt::Key_Return);
+  korveltest::settle();
+  EXPECT_EQ(t.label("oplbuuf"), "1.87");
+  type(t.box("ie"), "abc");
+  QTest::keyClick(t.box("ie"), Qt::Key_Tab);
+  korveltest::settle();
+  EXPECT_EQ(warned.last(), frame::mismatchmessage);
+  EXPECT_EQ(t.box("ie")->text(), "abc");  // the box keeps the typed text
+  EXPECT_EQ(t->records().in.e, 5);
+  // E = 5: SigEx = 4 x 5 x pi^2 / 10.92 x 0.01^2 = 0.0018, the buckling far
+  // beyond its permissible usage factor.
+  EXPECT_NE(t.label("oplbuuf"), "1.87");
+  EXPECT_EQ(t.back("oplbuuf"), red);
+  korveltest::expectresultsofstoredcase(t);
+
+  // Straight from Enter to Print: the report is of the case as stored.
+  obrin1test::window u;
+  std::unique_ptr<frame::recordingsurface> page;
+  u->printer = [&page](const frame::reportprocedure& report) {
+    page = std::make_unique<frame::recordingsurface>(11906, 16838);
+    report(*page);
+  };
+  type(u.box("ie"), "-2147483648");
+  QTest::keyClick(u.box("ie"), Qt::Key_Return);
+  korveltest::settle();
+  u->printcase();
+  ASSERT_NE(page, nullptr);
+  EXPECT_NE(page->findtext(frame::notcalculatedtext), nullptr);
+  EXPECT_EQ(page->findtext("1.87"), nullptr);
+}
+
+// The inner frames keep all four borders at every window size; the labels// The inner frames keep all four borders at every window size; the labels
 // before a box or a label show their whole text clear of it; the red line
 // holds its whole reason, however long.
 TEST(MainWindow, FramesAndLabelsShowWhole) {

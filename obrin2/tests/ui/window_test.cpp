@@ -18,6 +18,7 @@
 #include <QTest>
 #include <fstream>
 
+#include "frame/core/convnum.h"
 #include "frame/core/fileio.h"
 #include "frame/core/recordingsurface.h"
 #include "frame/ui/printing.h"
@@ -409,6 +410,49 @@ TEST(Failure, CheckThatCannotBeMadeIsNeverShownAsCurrent) {
     EXPECT_NE(backof(l), frame::ui::notcomputedcolour()) << l->objectName().toStdString();
   }
   EXPECT_EQ(backof(t->obuuf), red);
+}
+
+// The smallest 32-bit modulus: Enter stores -2147483648 (shown -2.15E+9,
+// below 1000: a warning, the focus stays) without recalculating; leaving
+// reads the shown -2.15E+9 back, which does not fit the field, and stops.
+// The case holds the negative modulus: no result of E = 210000 is shown or
+// printed, the check is not made and names E.
+TEST(Failure, AValueEnterStoredIsCalculatedWhenTheLeaveRoadStops) {
+  window t;
+  korveltest::warnings warned;
+  korveltest::typeinto(t->input("ie"), "-2147483648");
+  enter(t->input("ie"));
+  EXPECT_EQ(t->input("ie")->text(), "-2.15E+9");
+  EXPECT_EQ(warned.last(), " 1000 <= E-modulus ");
+  EXPECT_EQ(t->obuuf->text(), "1.10");  // Enter does not recalculate
+  tabaway(t->input("ie"));
+  EXPECT_EQ(warned.last(), " -2147483648 <= E-modulus (too small for its field) ");
+  EXPECT_EQ(t->records().in.e, -2147483647 - 1);
+  EXPECT_FALSE(t->owhy->isHidden());
+  EXPECT_EQ(t->owhy->text(),
+            " Calculation not made - Young's modulus E = -2147483648 is not greater than 0 ");
+  EXPECT_EQ(t->obuuf->text(), "");
+  korveltest::expectresultsofstoredcase(t);
+}
+
+// "5", Enter in Sigx (tension: a warning, the focus stays, nothing
+// recalculated), then "abc" and leaving: the text is refused and the
+// results are those of the stored tension, a negative usage factor.
+TEST(Failure, TextThatIsNoNumberAfterEnterStoredAValue) {
+  window t;
+  korveltest::warnings warned;
+  korveltest::typeinto(t->input("isigx1"), "5");
+  enter(t->input("isigx1"));
+  EXPECT_EQ(warned.last(), " Sigx < 0  (compression stress) ");
+  EXPECT_EQ(t->obuuf->text(), "1.10");
+  korveltest::typeinto(t->input("isigx1"), "abc");
+  tabaway(t->input("isigx1"));
+  EXPECT_EQ(warned.last(), frame::mismatchmessage);
+  EXPECT_EQ(t->input("isigx1")->text(), "abc");
+  EXPECT_EQ(t->records().in.sigx, 5);
+  // Sigx = 5 instead of -100, Sigcr 90.707 as before: -5 / 90.707 = -0.055.
+  EXPECT_EQ(t->obuuf->text(), "-0.06");
+  korveltest::expectresultsofstoredcase(t);
 }
 
 // The user's material with fyp -235 and E -1: fyp / SigEx is positive, so

@@ -287,6 +287,45 @@ TEST(MaterialDialog, DecimalCommaAndTextThatIsNoNumber) {
   frame::setnumberlocale({".", ","});
 }
 
+// Enter stores a yield stress out of range (a warning, the focus stays, no
+// recalculation yet); text that is no number typed over it and left is
+// refused, and the value stored by Enter is recalculated all the same. OK
+// with a box that holds no number stays open and recalculates with the
+// boxes it read before it.
+TEST(MaterialDialog, TextThatIsNoNumberAfterEnterStoredAValue) {
+  calculator c;
+  c.platemat = 17;
+  c.stiffmat = 17;
+  c.fyp = c.fys = 235;
+  opened d(c);
+  korveltest::warnings w;
+  d.type(d.dialog.platebox(), "40", Qt::Key_Return);
+  EXPECT_EQ(w.last(), " 50 <= fyp <= 2000 ");
+  EXPECT_EQ(d.focus(), d.dialog.platebox());
+  EXPECT_EQ(c.fyp, 40);
+  EXPECT_EQ(d.since(), 0);
+  d.type(d.dialog.platebox(), "abc", Qt::Key_Tab);
+  EXPECT_EQ(w.last(), "Input string mismatch ");
+  EXPECT_EQ(d.focus(), d.dialog.platebox());
+  EXPECT_EQ(c.fyp, 40);
+  EXPECT_EQ(d.since(), 1);
+  // Nothing stored since: "abc" left again recalculates nothing.
+  d.type(d.dialog.platebox(), "abc", Qt::Key_Tab);
+  EXPECT_EQ(d.since(), 0);
+
+  d.dialog.platebox()->setText("300");
+  d.dialog.stiffbox()->setText("310");
+  d.dialog.modulusbox()->setText("abc");
+  const int before = c.recalcs;
+  QTest::mouseClick(d.dialog.okbutton(), Qt::LeftButton);
+  settle();
+  EXPECT_TRUE(d.dialog.isVisible());
+  EXPECT_EQ(c.fyp, 300);
+  EXPECT_EQ(c.fys, 310);
+  ASSERT_EQ(c.recalcs, before + 1);
+  EXPECT_EQ(c.recalcfys.back(), 310);
+}
+
 TEST(MaterialDialog, OpenedThroughTheActivation) {
   calculator c;
   int activations = 0;

@@ -351,6 +351,27 @@ TEST(ProfileDialogs, OkWithSeveralBoxesOutOfLimit) {
   EXPECT_LE(c.recalcs, 1);
 }
 
+// OK with a box whose text is no number keeps the dialog open at that box;
+// the boxes before it in the chain were read and stored, so the calculator
+// recalculates with them, and the window behind the dialog shows the
+// results of the profile as stored.
+TEST(ProfileDialogs, OkWithTextThatIsNoNumberRecalculatesWhatItStored) {
+  calculator c;
+  opened d(c, pt::tbuiltup);
+  korveltest::warnings w;
+  const int before = c.recalcs;
+  d.box("isth")->setText("300");
+  d.box("isttf")->setText("abc");
+  QTest::mouseClick(d.dialog.okbutton(), Qt::LeftButton);
+  settle();
+  EXPECT_TRUE(d.dialog.isVisible());
+  EXPECT_EQ(w.last(), "Input string mismatch ");
+  EXPECT_EQ(c.profile.h, 300);
+  EXPECT_EQ(c.profile.tf, 12);
+  EXPECT_EQ(c.recalcs, before + 1);
+  EXPECT_EQ(c.caption, "Built-up: T 300x90x9.0x12.0");
+}
+
 TEST(ProfileDialogs, OkReadsBackTheBoxesAsShown) {
   // A width typed as 90.4 shows as 90 on the T dialog; OK reads the box
   // again, so 90 is what is stored (and computed with).

@@ -26,6 +26,7 @@
 #include "frame/ui/picturebox.h"
 #include "frame/ui/twips.h"
 #include "girderchecks/core/showresults.h"
+#include "frame/core/convnum.h"
 #include "wendrixtest.h"
 
 namespace {
@@ -184,6 +185,45 @@ TEST(WendrixWindow, OutOfRangeIsStoredWarnedAndRecalculated) {
   korveltest::waitfor([&] { return t->pic31->drawcount() > draws; });
   EXPECT_GT(t->pic31->drawcount(), draws);
   EXPECT_NEAR(t->records().results.lmean, (static_cast<double>(49.9f) + 1900) / 2, 1e-9);
+}
+
+// "5", Enter in E (below 1000: a warning, the focus stays, nothing
+// recalculated), then "abc" and leaving: the text is refused, and the
+// results shown and printed are those of the stored E = 5. The smallest
+// 32-bit modulus typed and left the same way is no case.
+TEST(WendrixWindow, AValueEnterStoredIsCalculatedWhenTheLeaveRoadStops) {
+  korveltest::warnings warned;
+  wendrixtest::window t;
+  frame::ui::inputbox* b = t.box(box::ie);
+  const std::string before = t->records().results.rows[0].uftext;
+  wendrixtest::type(b, "5");
+  QTest::keyClick(b, Qt::Key_Return);
+  korveltest::settle();
+  EXPECT_EQ(warned.last(), " 1000 <= E-modulus ");
+  EXPECT_EQ(QApplication::focusWidget(), b);
+  EXPECT_EQ(t->records().girder.e, 5);
+  EXPECT_EQ(t->records().results.rows[0].uftext, before);  // Enter does not recalculate
+  wendrixtest::type(b, "abc");
+  QTest::keyClick(b, Qt::Key_Tab);
+  korveltest::settle();
+  EXPECT_EQ(warned.last(), frame::mismatchmessage);
+  EXPECT_EQ(b->text(), "abc");  // the box keeps the typed text
+  EXPECT_EQ(t->records().girder.e, 5);
+  EXPECT_NE(t->records().results.rows[0].uftext, before);
+  korveltest::expectresultsofstoredcase(t);
+
+  wendrixtest::window u;
+  frame::ui::inputbox* e = u.box(box::ie);
+  wendrixtest::type(e, "-2147483648");
+  QTest::keyClick(e, Qt::Key_Return);
+  korveltest::settle();
+  EXPECT_EQ(e->text(), "-2.15E+9");
+  QTest::keyClick(e, Qt::Key_Tab);
+  korveltest::settle();
+  EXPECT_LT(u->records().girder.e, 0);
+  EXPECT_NE(u->records().results.fault.reason.find("Young's modulus E"), std::string::npos)
+      << u->records().results.fault.reason;
+  korveltest::expectresultsofstoredcase(u);
 }
 
 TEST(WendrixWindow, AnEditThatChangesAUsageFactorPaintsTheNewResult) {
