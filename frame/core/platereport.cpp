@@ -79,15 +79,21 @@ void platereportpage::rowcolumns(double symbolgap) {
 void platereportpage::row(double line, std::string_view label, std::string_view symbol,
                           std::string_view value, std::string_view unit) {
   if (!label.empty()) at(lm(), line, label);
+  // The value's field begins where its "=" ends, or its label on a row
+  // without a symbol.
+  double from = lm();
   if (!symbol.empty()) {
     at(xs_, line, symbol);
     at(xe_, line, "=");
+    from = p_.currentx();
+  } else if (!label.empty()) {
+    from = lm() + p_.textwidth(label);
   }
-  if (unit.empty()) {
-    printending(p_, xv_, line, value);
-  } else {
-    printvalue(p_, xv_, line, value, unit, 2);
-  }
+  printfield(p_, from, xv_, line, value, unit, unit.empty() ? 0 : 2);
+}
+
+void platereportpage::cell(double from, double edge, double line, std::string_view text) {
+  printwithin(p_, from + p_.textwidth(" "), edge, line, text, true);
 }
 
 void platereportpage::rule(double line, double x0, double x1) {

@@ -107,9 +107,13 @@ class platereportpage {
   void rowcolumns(double symbolgap);
   // A row: label at lm, symbol and "=" (when there is a symbol), the value
   // ending at the value edge and, when there is a unit, two blanks and the
-  // unit in the same print.
+  // unit in the same print. The value stands in its field from its "=" (or
+  // its label) on: a wider one is printed smaller (printfield).
   void row(double line, std::string_view label, std::string_view symbol, std::string_view value,
            std::string_view unit = {});
+  // A table cell: the text ending exactly at `edge`, in its field from
+  // `from` (the rule or the cell before it) on, smaller when wider.
+  void cell(double from, double edge, double line, std::string_view text);
 
   void at(double x, double line, std::string_view text) { printat(p_, x, line, text); }
   // Ending exactly at x (not rounded to a whole column).

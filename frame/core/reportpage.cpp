@@ -46,7 +46,32 @@ void printvalue(surface& p, double edge, double y, std::string_view value, std::
 double shrinktofit(surface& p, double room, const std::function<double()>& width) {
   const double size = p.font().size;
   while (p.font().size > 1 && width() > room) p.setfontsize(std::max(1.0, p.font().size - 0.5));
+  // Text widths grow with the size: below a point the size that fits is
+  // taken in proportion (a few steps, for metrics that round), so even a
+  // number of hundreds of digits stands in its room.
+  for (int step = 0; step < 8 && room > 0; ++step) {
+    const double w = width();
+    if (w <= room || w <= 0) break;
+    p.setfontsize(p.font().size * room / w * 0.995);
+  }
   return size;
+}
+
+void printwithin(surface& p, double left, double right, double y, std::string_view text, bool alignright) {
+  const double room = right - left;
+  double size = p.font().size;
+  if (p.textwidth(text) > room) size = shrinktofit(p, room, [&] { return p.textwidth(text); });
+  printat(p, alignright ? right - p.textwidth(text) : left, y, text);
+  p.setfontsize(size);
+}
+
+void printfield(surface& p, double from, double edge, double y, std::string_view value, std::string_view unit,
+                int blanks) {
+  printwithin(p, from + p.textwidth(" "), num::roundeven(edge), y, value, true);
+  if (unit.empty() && blanks <= 0) return;
+  std::string rest(static_cast<std::size_t>(blanks < 0 ? 0 : blanks), ' ');
+  rest.append(unit);
+  p.print(rest, true);
 }
 
 void printheading(surface& p, double x, double y, std::string_view text) {

@@ -50,10 +50,27 @@ void printending(surface& p, double edge, double y, std::string_view text);
 void printvalue(surface& p, double edge, double y, std::string_view value, std::string_view unit,
                 int blanks);
 
-// Makes the current font smaller, in steps of half a point down to 1 pt,
-// until what `width` measures in it is at most `room` wide; returns the
-// size the font had, for the caller to set back. A line that would run
-// past the page's right edge is printed this way, smaller rather than cut.
+// No field of a report cuts or overlaps a character: a value stands in its
+// field, from where what stands before it on its line ends (its "=", its
+// label, the rule of its column) to the column it ends at, a blank's width
+// clear of what stands before it. A value too wide for its field is printed
+// in a smaller font until it fits (shrinktofit); the size is set back after
+// it, so a unit that follows is printed in the line's size.
+//
+// The value ending at `edge` rounded to a whole column, as printending
+// does, and starting no further left than `from`; then, as printvalue,
+// `blanks` blanks and the unit (none when `unit` is empty and `blanks` 0).
+void printfield(surface& p, double from, double edge, double y, std::string_view value,
+                std::string_view unit = {}, int blanks = 0);
+// The text inside [left, right] on line y: ending exactly at `right` when
+// `alignright`, else starting at `left`; smaller when it is wider than that.
+void printwithin(surface& p, double left, double right, double y, std::string_view text, bool alignright);
+
+// Makes the current font smaller, in steps of half a point down to 1 pt and
+// below that in proportion, until what `width` measures in it is at most
+// `room` wide; returns the size the font had, for the caller to set back.
+// A line that would run past the page's right edge is printed this way,
+// smaller rather than cut.
 double shrinktofit(surface& p, double room, const std::function<double()>& width);
 
 // A block heading ("Material:"): bold, italic and underlined, the three

@@ -17,9 +17,11 @@ namespace {
 using frame::fmt;
 
 using frame::printat;
-using frame::printending;
+using frame::printfield;
 using frame::printheading;
-using frame::printvalue;
+
+// Each value stands in its field, from its "=" (or its label) on: a wider
+// one is printed smaller (frame::printfield).
 
 // A row of the left-hand column: label, symbol, "=", the value ending at
 // m + 38 and, after one blank, the unit.
@@ -28,7 +30,7 @@ void leftrow(frame::surface& p, double m, double y, const char* label, const cha
   if (*label) printat(p, m, y, label);
   printat(p, m + 21, y, symbol);
   printat(p, m + 28, y, "=");
-  printvalue(p, m + 38, y, value, unit, 1);
+  printfield(p, p.currentx(), m + 38, y, value, unit, 1);
 }
 
 // A row of the general settings: label, symbol, "=", the value ending at
@@ -38,7 +40,7 @@ void generalrow(frame::surface& p, double m, double y, const char* label, const 
   printat(p, m + 48, y, label);
   printat(p, m + 74, y, symbol);
   printat(p, m + 81, y, "=");
-  printending(p, m + 91, y, value);
+  printfield(p, p.currentx(), m + 91, y, value);
 }
 
 // A row of the stresses: symbol, "=", the value ending at m + 65, the unit.
@@ -46,7 +48,7 @@ void stressrow(frame::surface& p, double m, double y, const char* symbol, const 
                const std::string& unit) {
   printat(p, m + 48, y, symbol);
   printat(p, m + 55, y, "=");
-  printvalue(p, m + 65, y, value, unit, 1);
+  printfield(p, p.currentx(), m + 65, y, value, unit, 1);
 }
 
 
@@ -73,7 +75,7 @@ void printreport(state& s, frame::surface& p, const reportstamp& when) {
   printheading(p, m, 12.5, "Material:");
   pl.curline = 12.5;
   printat(p, m, 13.5, "Plate/Stiffener:");
-  printending(p, m + 38, 13.5,
+  printfield(p, p.currentx(), m + 38, 13.5,
              frame::rowname(s.matpl, in.platemat) + "/" + frame::rowname(s.matst, in.stiffmat));
   leftrow(p, m, 14.5, "Yield stress", "fyp/fys", fmt(in.fyp, "###") + "/" + fmt(in.fys, "###"),
           "MPa");
@@ -140,7 +142,9 @@ void printreport(state& s, frame::surface& p, const reportstamp& when) {
 
   // 7. The stiffener.
   printheading(p, m, Y + 2, "Stiffener:");
-  p.print(reportdesignation(s.profile));
+  // The designation runs up to the property block's heading, smaller when
+  // its dimensions are long.
+  frame::printwithin(p, p.currentx(), m + 42 - p.textwidth(" "), Y + 2, reportdesignation(s.profile), false);
   pl.curline = Y + 2;
   const double ys = Y + 13.5;
   printat(p, m, Y + 3, sniped ? "Sniped stiffener" : "Continuous stiffener");

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "frame/core/recordingsurface.h"
+#include "frame/tests/pagefit.h"
 #include "profiles/core/proftables.h"
 #include "profiles/core/sketches.h"
 #include "started.h"
@@ -467,6 +468,43 @@ TEST(Report, RecommendedValuesNotComputedPrintAsNotComputed) {
   printreport(s, q, when);
   ends(q, "-", 102, 15.5);
   ends(q, "-", 102, 16.5);
+}
+
+}  // namespace
+
+namespace {
+
+// No value crosses its "=", its label, another value or the page's edges,
+// however wide: every single-precision field at -3.4E+38, every double
+// field at the lowest double, a long material name, for every profile type
+// with its dimensions and section properties at their widest. A value too
+// wide for its field is printed smaller until it fits.
+TEST(Report, TheWidestValuesStayInTheirFields) {
+  using frametest::widest;
+  for (std::int16_t type = 0; type <= 9; ++type) {
+    SCOPED_TRACE("profile type " + std::to_string(type));
+    halvex::state s = halvextest::started();
+    s.matst.names[0] = "S460ML NV F420 Z35 of a long name";
+    panelchecks::panelinput& in = s.pc.input;
+    in.sigx1 = in.sigy1 = in.tau = in.l = in.t = in.lt = in.stksc = in.stmsc = widest<double>();
+    in.sigx2 = in.sigy3 = in.p = in.e = in.ufb = in.fyp = in.fys = in.lg = widest<float>();
+    in.stkpc = in.stmpc = in.stks = in.stms = widest<float>();
+    in.s[1] = in.s[2] = in.lv[1] = in.lv[2] = widest<float>();
+    in.contno = in.snipedno = in.ltrecno = 1;  // the typed values stay
+    in.sniped = static_cast<std::int16_t>(type % 2);
+    in.uls = static_cast<std::int16_t>(type % 2);
+    profiles::stiffprofile& pr = s.profile;
+    pr.proftype = type;
+    pr.h = pr.b = pr.tw = pr.tf = pr.c = pr.r = pr.ri = widest<double>();
+    halvex::recalculate(s);
+    profiles::sectionprops& props = s.props;
+    props.valid = true;
+    props.a = props.g = props.ez = props.iy = widest<double>();
+    props.iz = widest<float>();
+    frame::recordingsurface p = a4();
+    printreport(s, p, when);
+    frametest::expectnothingcrosses(p, s.pl, 11906, 16838, "Halvex");
+  }
 }
 
 }  // namespace

@@ -70,21 +70,23 @@ void printreport(state& s, frame::surface& p, const frame::reportstamp& when) {
   const auto notcalculated = [&](int line) { g.centred(x3, x6, line, frame::notcalculatedtext); };
   g.at(x0 + 1, h + 2, "Stress x)");
   if (computed) {
-    g.endingat(x2 - 3, h + 2, fmt(r.stvm, "#0.0"));
-    g.endingat(x8 - 3, h + 2, fmt(r.stuf, "#0.00"));
+    g.cell(x1, x2 - 3, h + 2, fmt(r.stvm, "#0.0"));
+    g.cell(x7, x8 - 3, h + 2, fmt(r.stuf, "#0.00"));
   } else {
     notcalculated(h + 2);
   }
   g.rule(h + 2, x0, x8);
   g.at(x0 + 1, h + 3, limitstatetext(in.uls));
   if (computed) {
-    g.endingat(x2 - 3, h + 3, fmt(r.buvm, "#0.0"));
-    g.endingat(x3 - 2, h + 3, fmt(r.lambda, "#0.00"));
-    g.endingat(x4 - 2, h + 3, fmt(r.sigex, "#0.0"));
-    g.endingat(x5 - 2, h + 3, fmt(r.sigey, "#0.0"));
-    g.endingat(x6 - 2, h + 3, fmt(r.taue, "#0.0"));
-    g.endingat(x7 - 2, h + 3, fmt(sls ? r.sigcrsls : r.sigcruls, "#0.0"));
-    g.endingat(x8 - 3, h + 3, fmt(sls ? r.ufbucksls : r.ufbuckuls, "#0.00"));
+    // The three elastic buckling stresses share one column: each cell
+    // begins where the one before it ends.
+    g.cell(x1, x2 - 3, h + 3, fmt(r.buvm, "#0.0"));
+    g.cell(x2, x3 - 2, h + 3, fmt(r.lambda, "#0.00"));
+    g.cell(x3, x4 - 2, h + 3, fmt(r.sigex, "#0.0"));
+    g.cell(x4 - 2, x5 - 2, h + 3, fmt(r.sigey, "#0.0"));
+    g.cell(x5 - 2, x6 - 2, h + 3, fmt(r.taue, "#0.0"));
+    g.cell(x6, x7 - 2, h + 3, fmt(sls ? r.sigcrsls : r.sigcruls, "#0.0"));
+    g.cell(x7, x8 - 3, h + 3, fmt(sls ? r.ufbucksls : r.ufbuckuls, "#0.00"));
   } else {
     notcalculated(h + 3);
   }
@@ -93,8 +95,8 @@ void printreport(state& s, frame::surface& p, const frame::reportstamp& when) {
     g.rule(h + 3, x0, x8);
     g.at(x0 + 1, h + 4, "Lat ch 3.3.5");
     if (computed) {
-      g.endingat(x2 - 3, h + 4, fmt(r.lavm, "#0.0"));
-      g.endingat(x7 - 2, h + 4, fmt(r.pallow, "#0.000"));
+      g.cell(x1, x2 - 3, h + 4, fmt(r.lavm, "#0.0"));
+      g.cell(x6, x7 - 2, h + 4, fmt(r.pallow, "#0.000"));
       // "not passed" is wider than a number: smaller, and ending near the
       // column's rule, it stays inside its column.
       if (r.latnotpassed) {
@@ -102,7 +104,7 @@ void printreport(state& s, frame::surface& p, const frame::reportstamp& when) {
         g.endingat(x8 - 1, h + 4, frame::notpassedtext);
         p.setfontsize(s.pl.fontsize - 1);
       } else {
-        g.endingat(x8 - 3, h + 4, fmt(r.uflat, "#0.00"));
+        g.cell(x7, x8 - 3, h + 4, fmt(r.uflat, "#0.00"));
       }
     } else {
       notcalculated(h + 4);
@@ -119,9 +121,9 @@ void printreport(state& s, frame::surface& p, const frame::reportstamp& when) {
   const double xc = xb + p.textwidth("- Buckling/lateral control:") + 4;
   g.at(lm, f + 1, "Permissible usage factor ");
   g.at(xb, f + 1, "- Stress control:");
-  g.at(xc, f + 1, fmt(in.ufb, "0.00"));
+  frame::printwithin(p, xc, g.right(), f + 1, fmt(in.ufb, "0.00"), false);
   g.at(xb, f + 2, "- Buckling/lateral control:");
-  g.at(xc, f + 2, fmt(1.1 * static_cast<double>(in.ufb), "0.00"));
+  frame::printwithin(p, xc, g.right(), f + 2, fmt(1.1 * static_cast<double>(in.ufb), "0.00"), false);
   if (!computed) {
     // The reason may be longer than the page is wide: broken at blanks.
     p.setfontsize(s.pl.fontsize - 2);

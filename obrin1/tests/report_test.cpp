@@ -14,6 +14,7 @@
 #include "frame/core/printjob.h"
 #include "frame/core/recordingsurface.h"
 #include "frame/core/resultrow.h"
+#include "frame/tests/pagefit.h"
 #include "obrin1/core/calcplate.h"
 
 namespace obrin1 {
@@ -460,6 +461,36 @@ TEST(Report, CopiesAreIdentical) {
     EXPECT_EQ(a.page.ops()[i].text, b.page.ops()[i].text);
     EXPECT_EQ(a.page.ops()[i].x1, b.page.ops()[i].x1);
     EXPECT_EQ(a.page.ops()[i].y1, b.page.ops()[i].y1);
+  }
+}
+
+// No value crosses its "=", its label, another value, its table column or
+// the page's edges, however wide: every input at the widest value of its
+// field (-3.4E+38 for the single-precision ones, the lowest 16-bit and
+// 32-bit numbers), a long material name, and a calculation whose results
+// stand at the lowest double; both limit states, with and without
+// pressure. A value too wide for its field is printed smaller until it fits.
+TEST(Report, TheWidestValuesStayInTheirFields) {
+  using frametest::widest;
+  for (std::int16_t uls : {std::int16_t{0}, std::int16_t{1}}) {
+    for (bool computed : {true, false}) {
+      SCOPED_TRACE(std::string(uls == 0 ? "SLS" : "ULS") + (computed ? ", computed" : ", not computed"));
+      state s = started();
+      s.matpl.names[0] = "S460ML NV F420 Z35 of a long name";
+      plateinput& in = s.in;
+      in.uls = uls;
+      in.fyp = in.l = in.s = widest<std::int16_t>();
+      in.e = widest<std::int32_t>();
+      in.ufb = in.t = in.sigx1 = in.sigx2 = in.sigy1 = in.sigy3 = in.tau = in.p = widest<float>();
+      plateresults& r = s.res;
+      r.stvm = r.buvm = r.lavm = r.sigex = r.sigey = r.taue = widest<double>();
+      r.sigcrsls = r.sigcruls = r.ufbucksls = r.ufbuckuls = r.stuf = r.uflat = widest<double>();
+      r.lambda = r.pallow = widest<float>();
+      s.calc = {computed, computed ? "" : "Calculation not made - plate length l = -32768 is not greater than 0"};
+      printed out;
+      print(s, out);
+      frametest::expectnothingcrosses(out.page, s.pl, pagewidth, pageheight, "Obrin1");
+    }
   }
 }
 

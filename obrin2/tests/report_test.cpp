@@ -12,6 +12,7 @@
 #include "frame/core/printjob.h"
 #include "frame/core/recordingsurface.h"
 #include "frame/core/resultrow.h"
+#include "frame/tests/pagefit.h"
 #include "obrin2/core/calcplate.h"
 #include "started.h"
 
@@ -318,6 +319,34 @@ TEST(Report, DecimalComma) {
   EXPECT_EQ(line(p, 33)[3], "0,60");
   EXPECT_EQ(line(p, 36)[3], "2,10E+5");
   EXPECT_EQ(line(p, 46)[3], "987,0");
+}
+
+// No value crosses its "=", its label, another value or the page's edges,
+// however wide: every input at the widest value of its field (-3.4E+38 for
+// the single-precision ones, the lowest 16-bit and 32-bit numbers), a long
+// material name, and results at the lowest double; both limit states. A
+// value too wide for its field is printed smaller until it fits.
+TEST(Report, TheWidestValuesStayInTheirFields) {
+  using frametest::widest;
+  for (std::int16_t uls : {std::int16_t{0}, std::int16_t{1}}) {
+    for (bool computed : {true, false}) {
+      SCOPED_TRACE(std::string(uls == 0 ? "SLS" : "ULS") + (computed ? ", computed" : ", not computed"));
+      state s = started();
+      s.matpl.names[0] = "S460ML NV F420 Z35 of a long name";
+      plateinput& in = s.in;
+      in.uls = uls;
+      in.fyp = in.l = in.s = widest<std::int16_t>();
+      in.e = widest<std::int32_t>();
+      in.ufb = in.t = in.sigx = widest<float>();
+      plateresults& r = s.res;
+      r.lambda = r.sigex = r.sigcrsls = r.sigcruls = r.ufbucksls = widest<double>();
+      r.ufbuckuls = widest<float>();
+      s.status = {computed, computed ? "" : "Calculation not made - plate length l = -32768 is not greater than 0"};
+      frame::recordingsurface p = a4();
+      printreport(s, p, fivepastnine);
+      frametest::expectnothingcrosses(p, s.pl, pagewidth, pageheight, "Obrin2");
+    }
+  }
 }
 
 }  // namespace

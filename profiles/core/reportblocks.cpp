@@ -5,6 +5,7 @@
 
 #include "frame/core/numerics.h"
 #include "frame/core/numfmt.h"
+#include "frame/core/reportpage.h"
 
 namespace profiles {
 
@@ -55,14 +56,10 @@ class block {
       p.print(l.label, true);
       p.setcurrentx(x2);
       p.print("=", true);
+      // The value in its field from the "=" on, smaller when wider.
       const std::string s = l.invalid ? std::string(invalidvalue) : l.value;
-      p.setcurrentx(end - p.textwidth(s));
-      if (l.invalid) {
-        p.print(s);
-      } else {
-        p.print(s, true);
-        p.print(blanks + l.unit);
-      }
+      frame::printwithin(p, p.currentx() + p.textwidth(" "), end, y, s, true);
+      if (!l.invalid) p.print(blanks + l.unit);
     }
     return static_cast<int>(lines_.size());
   }

@@ -16,7 +16,7 @@ namespace {
 using frame::fmt;
 using frame::printat;
 using frame::printheading;
-using frame::printvalue;
+using frame::printfield;
 
 constexpr double lm = 11;           // the left margin of the fixed grid
 constexpr double L = lm;            // the left blocks
@@ -25,6 +25,9 @@ constexpr double gy = 17.5 + 11;    // the base line of the arrangement and load
 constexpr double girderline = 38;   // the girder section
 constexpr float py = static_cast<float>(girderline + 11.5);  // the base line of the profile sketch
 
+// Each value stands in its field, from its "=" (or its label) on: a wider
+// one is printed smaller (frame::printfield).
+
 // A row of the left blocks: description, symbol, "=", the value ending at
 // L + 38 and the unit after `blanks` blanks.
 void leftrow(frame::surface& p, double y, const char* label, const char* symbol, const std::string& value,
@@ -32,7 +35,7 @@ void leftrow(frame::surface& p, double y, const char* label, const char* symbol,
   if (*label) printat(p, L, y, label);
   printat(p, L + 21, y, symbol);
   printat(p, L + 28, y, "=");
-  printvalue(p, L + 38, y, value, unit, blanks);
+  printfield(p, p.currentx(), L + 38, y, value, unit, blanks);
 }
 
 // A row of the general block: description, symbol, "=", the value ending
@@ -41,7 +44,7 @@ void generalrow(frame::surface& p, double y, const char* label, const char* symb
   printat(p, R, y, label);
   printat(p, R + 26, y, symbol);
   printat(p, R + 33, y, "=");
-  frame::printending(p, R + 43, y, value);
+  printfield(p, p.currentx(), R + 43, y, value);
 }
 
 // A row of the stresses: symbol, "=", the value ending at R + 17, one blank
@@ -49,7 +52,7 @@ void generalrow(frame::surface& p, double y, const char* label, const char* symb
 void stressrow(frame::surface& p, double y, const char* symbol, const std::string& value, const std::string& unit) {
   printat(p, R, y, symbol);
   printat(p, R + 7, y, "=");
-  printvalue(p, R + 17, y, value, unit, 1);
+  printfield(p, p.currentx(), R + 17, y, value, unit, 1);
 }
 
 
@@ -82,7 +85,8 @@ void printreport(state& s, frame::surface& p, const reportstamp& when) {
   printheading(p, L, 12.5, "Material:");
   printheading(p, R, 12.5, "General:");
   printat(p, L, 13.5, "Plate/Girder:");
-  frame::printending(p, L + 38, 13.5, frame::rowname(s.matpl, in.platemat) + "/" + frame::rowname(s.matst, in.stiffmat));
+  printfield(p, p.currentx(), L + 38, 13.5,
+             frame::rowname(s.matpl, in.platemat) + "/" + frame::rowname(s.matst, in.stiffmat));
   leftrow(p, 14.5, "Plate/Girder:", "Sigf", fmt(in.fyp, "###") + "/" + fmt(in.fys, "###"), "MPa", 1);
   leftrow(p, 15.5, "Youngs modulus", "E", fmt(in.e, "0.00E+0"), "MPa", 1);
   generalrow(p, 13.5, "Basic Usage Factor:", "UFb", fmt(in.ufb, "#0.00"));
@@ -117,7 +121,10 @@ void printreport(state& s, frame::surface& p, const reportstamp& when) {
 
   // 6. The girder: heading and designation, its ends, its property block.
   printheading(p, L, girderline, "Girder:");
-  p.print(profiles::reportdesignation(s.profile), true);
+  // The designation runs up to the property block's heading, smaller when
+  // its dimensions are long.
+  frame::printwithin(p, p.currentx(), lm + 42 - p.textwidth(" "), girderline,
+                     profiles::reportdesignation(s.profile), false);
   printat(p, L, girderline + 1, sniped ? "Sniped girder" : "Continuous girder");
   p.setfontunderline(true);
   printat(p, lm + 42, girderline, "Girder property:");

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "frame/core/recordingsurface.h"
+#include "frame/tests/pagefit.h"
 #include "frame/tests/recorded.h"
 #include "profiles/core/reportblocks.h"
 #include "wendrix/core/inputs.h"
@@ -408,6 +409,50 @@ TEST(WendrixReport, HostileStressesPrintOnlyNumbers) {
       }
     }
     EXPECT_GT(lines, 100) << k.what;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// No value crosses its "=", its label, another value or the page's edges,
+// however wide: every single-precision field at -3.4E+38, every double
+// field at the lowest double (309 digits, as a case file may hold), a long
+// material name, for every profile type with its dimensions and section
+// properties at their widest. A value too wide for its field is printed
+// smaller until it fits.
+TEST(WendrixReport, TheWidestValuesStayInTheirFields) {
+  using frametest::widest;
+  for (std::int16_t type = 0; type <= 8; ++type) {
+    SCOPED_TRACE("profile type " + std::to_string(type));
+    wendrix::state s = wendrixtest::started();
+    s.matpl.names[0] = "S460ML NV F420 Z35 of a long name";
+    girderchecks::girderinput& in = s.girder;
+    in.sigx1 = in.sigy1 = in.p = in.l1 = in.lg = in.lt = in.s = in.t = widest<double>();
+    in.stkpc = in.stksc = in.stmsc = in.stks = widest<double>();
+    in.sigx2 = in.e = in.ufb = in.fyp = in.fys = in.l2 = in.as = in.stmpc = in.stms = widest<float>();
+    in.contno = in.snipedno = 1;  // the typed factors stay
+    in.sniped = static_cast<std::int16_t>(type % 2);
+    profiles::stiffprofile& pr = s.profile;
+    pr.proftype = type;
+    pr.h = pr.b = pr.tw = pr.tf = pr.c = pr.r = pr.ri = widest<double>();
+    wendrix::recalculate(s);
+    profiles::sectionprops& props = s.props;
+    props.valid = true;
+    props.a = props.g = props.ez = props.iy = widest<double>();
+    props.iz = widest<float>();
+    frame::recordingsurface p = a4();
+    printreport(s, p, when);
+    frametest::expectnothingcrosses(p, s.pl, 11906, 16838, "Wendrix");
+    // The value in its field ends at its column all the same.
+    const frame::drawop* sigx1 = nullptr;
+    for (const frame::drawop& op : p.texts()) {
+      if (op.y1 == 30 && op.x1 > 66 && op.x1 < 76) sigx1 = &op;
+    }
+    ASSERT_NE(sigx1, nullptr);
+    EXPECT_EQ(sigx1->text.size(), 312u);  // "-", 309 digits, "." and one decimal ("##0.0")
+    EXPECT_LT(sigx1->font.size, 1);
   }
 }
 
