@@ -32,7 +32,7 @@ frame::ui::platedesign design() {
   d.fr2 = {4680, 0, 5175, 3975};
   d.fr3 = {2295, 4500, 9075, 2865};
   d.test = {90, 4725, 675, 225};
-  d.why = {225, 2400, 8700, 255};
+  d.why = {225, 2490, 8700, 255};
   d.fr3caption = "Output (MPa)";
   d.fr21caption = "Stresses (MPa)";
   d.pic1 = {150, 225, 4575, 3975};
@@ -125,12 +125,20 @@ void obrin1::buildoutput() {
       {"Label32", "Factor (UF)", {7800, 525, 1100, 255}},
       {"Label33", "Stress x)", {225, 900, 1700, 255}},
       {"Label34", "Lat ch 3.3.5", {225, 1500, 1700, 255}},
-      {"Label35", "Permissible Usage facotor - Stress Control:", {3900, 1875, 3900, 255}},
+      // The permissible usage factors' labels stand on their boxes' lines.
+      {"Label35", "Permissible Usage facotor - Stress Control:", {3900, 1890, 3900, 255}},
       // The second permissible usage factor below the first one's box (the
-      // design has it 45 twips into that box): 1890 + 255.
-      {"Label36", "Buckling/Lateral:", {6300, 2145, 1600, 255}},
+      // design has it 45 twips into that box), apart from it by the gap the
+      // table's rows keep: 1890 + 255 + 45.
+      {"Label36", "Buckling/Lateral:", {6300, 2190, 1600, 255}},
   };
   for (const designlabel& h : headings) addtext(fr3, h);
+  // Their texts centred down as the boxes' are, so each lines up with its
+  // box's.
+  for (const char* name : {"Label35", "Label36"}) {
+    QLabel* l = fr3->findChild<QLabel*>(name);
+    l->setAlignment((l->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+  }
   QLabel* note = addtext(fr3, {"Label37", "x) Max of the four corners and in   the middle of the plate",
                                {225, 1875, 3090, 465}});
   note->setWordWrap(true);
@@ -145,7 +153,7 @@ void obrin1::buildoutput() {
       {"opltaue", {5925, 1200, 750, 255}},   {"oplbusigcr", {6900, 1200, 700, 255}},
       {"oplbuuf", {7950, 1200, 900, 255}},   {"opllavm", {2400, 1500, 900, 255}},
       {"opllasigcr", {6900, 1500, 700, 255}}, {"opllauf", {7950, 1500, 900, 255}},
-      {"oplufst", {7965, 1890, 885, 255}},   {"oplufbu", {7950, 2145, 900, 255}},
+      {"oplufst", {7965, 1890, 885, 255}},   {"oplufbu", {7950, 2190, 900, 255}},
   };
   for (const auto& c : cells) addresultlabel(c.name, c.at);
   frame::ui::setlabelback(resultlabel("oplbuuf"), frame::ui::qcolor(15));

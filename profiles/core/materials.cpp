@@ -46,6 +46,14 @@ profileupdate updateprofile(profilevariant variant, stiffprofile& profile, secti
   try {
     u.caption = calcstiffprop(variant, profile.proftype, profile, props, matst, stiffmat, fys);
     u.valid = true;
+    // A profile the checks refuse as no case (a negative dimension) is
+    // marked so too, by the same rule, although its properties compute.
+    frame::nocase n;
+    nocaseprofile(n, profile);
+    if (n.found()) {
+      u.reason = n.reason();
+      u.caption += invalidmark;
+    }
     return u;
   } catch (const num::fault& f) {
     u.reason = f.what();

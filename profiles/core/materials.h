@@ -46,7 +46,8 @@ struct profileupdate {
   // What the main window shows beside its profile menu: the designation, or
   // for a profile without properties the designation marked invalid.
   std::string caption;
-  // Why the properties could not be computed ("" when valid).
+  // Why the properties could not be computed, or why the profile is no
+  // case ("" when it is one).
   std::string reason;
 };
 
@@ -57,7 +58,10 @@ inline constexpr const char* notablerowmark = "(no table row)";
 // The profile change of every profile dialog: calcstiffprop with the
 // profile's own type and, when it succeeds, the stiffener yield lookup.
 // Never raises: a profile whose properties cannot be computed keeps the
-// previous properties (marked invalid) and the previous fys.
+// previous properties (marked invalid) and the previous fys. A profile the
+// checks refuse as no case (nocaseprofile: a negative dimension) keeps its
+// computed properties, and its caption is marked invalid all the same, with
+// the check's reason.
 profileupdate updateprofile(profilevariant variant, stiffprofile& profile, sectionprops& props,
                             const frame::mattable& matst, double stiffmat, float& fys);
 

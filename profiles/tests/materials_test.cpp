@@ -142,4 +142,29 @@ TEST(Materials, ProfileUpdateOfTheDialogs) {
   EXPECT_EQ(norow.caption, "HP (no table row)");
 }
 
+// A negative dimension is no case for the checks (nocaseprofile); the
+// caption says "(invalid profile)" by the same rule, though the properties
+// compute, and names the dimension as the check does.
+TEST(Materials, ANegativeDimensionMarksTheCaptionInvalid) {
+  const tables t = shipped();
+  for (profiles::profilevariant v : {profiles::profilevariant::halvex, profiles::profilevariant::wendrix}) {
+    profiles::stiffprofile p = profiletest::make(600, -300, 12, 18, profiles::proftypes::tbuiltup);
+    profiles::sectionprops s;
+    float fys = 0;
+    const auto u = profiles::updateprofile(v, p, s, t.matst, 2, fys);
+    EXPECT_TRUE(s.valid);
+    const std::string c = u.caption;
+    ASSERT_GE(c.size(), std::string(profiles::invalidmark).size());
+    EXPECT_EQ(c.substr(c.size() - std::string(profiles::invalidmark).size()), profiles::invalidmark) << c;
+    frame::nocase n;
+    profiles::nocaseprofile(n, p);
+    EXPECT_EQ(u.reason, n.reason());
+    EXPECT_EQ(u.reason, "profile width B = -300 is negative");
+    // Mended, the mark goes.
+    p.b = 300;
+    EXPECT_EQ(profiles::updateprofile(v, p, s, t.matst, 2, fys).caption.find(profiles::invalidmark),
+              std::string::npos);
+  }
+}
+
 }  // namespace

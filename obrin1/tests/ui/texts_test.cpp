@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QStyle>
 #include <QTest>
+#include <utility>
 
 #include "frame/tests/textfit.h"
 #include "obrin1test.h"
@@ -43,7 +45,16 @@ TEST_P(Obrin1Texts, AFourDigitBucklingStress) {
   korveltest::expectwhole(t.w.get(), "s = 600, t = 40");
 }
 
-// The permissible usage factors stand one above the other, apart.
+// Where a label's text stands in its parent, as the style draws it.
+QRect textrect(const QLabel* l) {
+  const QRect r = l->style()->itemTextRect(l->fontMetrics(), l->contentsRect(), static_cast<int>(l->alignment()),
+                                           l->isEnabled(), l->text());
+  return r.translated(l->pos());
+}
+
+// The permissible usage factors stand one above the other with the gap the
+// table's rows keep between their boxes, so their borders read as two; each
+// label's text stands on the line of its box's text.
 TEST_P(Obrin1Texts, ThePermissibleUsageFactorsApart) {
   obrin1test::window t;
   const QRect st = t->resultlabel("oplufst")->geometry();
@@ -51,7 +62,20 @@ TEST_P(Obrin1Texts, ThePermissibleUsageFactorsApart) {
   EXPECT_EQ(t.label("oplufst"), "0.60");
   EXPECT_EQ(t.label("oplufbu"), "0.66");
   EXPECT_FALSE(st.intersects(bu)) << st.bottom() << " " << bu.top();
-  EXPECT_LE(st.bottom() + 1, bu.top());
+  const QRect stvm = t->resultlabel("oplstvm")->geometry();
+  const QRect buvm = t->resultlabel("oplbuvm")->geometry();
+  const int rowgap = buvm.top() - stvm.bottom() - 1;
+  EXPECT_GE(rowgap, 2);
+  EXPECT_EQ(bu.top() - st.bottom() - 1, rowgap);
+  const std::pair<const char*, const char*> pairs[] = {{"Label35", "oplufst"}, {"Label36", "oplufbu"}};
+  for (const auto& [label, box] : pairs) {
+    const QRect l = textrect(t->fr3->findChild<QLabel*>(label));
+    const QRect b = textrect(t->resultlabel(box));
+    EXPECT_EQ(l.top(), b.top()) << label;
+    EXPECT_EQ(l.bottom(), b.bottom()) << label;
+  }
+  // The red line of a stopped calculation stands below them.
+  EXPECT_GT(t->owhy->y(), bu.bottom());
 }
 
 // Each result label and box with the widest text it can show; the usage
