@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -446,12 +447,13 @@ TEST(WendrixReport, TheWidestValuesStayInTheirFields) {
     printreport(s, p, when);
     frametest::expectnothingcrosses(p, s.pl, 11906, 16838, "Wendrix");
     // The value in its field ends at its column all the same.
-    const frame::drawop* sigx1 = nullptr;
+    std::optional<frame::drawop> sigx1;
     for (const frame::drawop& op : p.texts()) {
-      if (op.y1 == 30 && op.x1 > 66 && op.x1 < 76) sigx1 = &op;
+      if (op.y1 == 30 && op.x1 > 66 && op.x1 < 76) sigx1 = op;
     }
-    ASSERT_NE(sigx1, nullptr);
+    ASSERT_TRUE(sigx1.has_value());
     EXPECT_EQ(sigx1->text.size(), 312u);  // "-", 309 digits, "." and one decimal ("##0.0")
+    EXPECT_NEAR(sigx1->x2, 76, 1e-9);
     EXPECT_LT(sigx1->font.size, 1);
   }
 }
