@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "frame/core/printjob.h"
 #include "frame/core/recordingsurface.h"
@@ -59,6 +62,50 @@ TEST(ReportPage, ValuesEndAtAWholeColumnHalvesToEven) {
   EXPECT_NEAR(g.text("20.0")->x2, 50, 1e-9);
   ASSERT_NE(g.text("  mm"), nullptr);
   EXPECT_NEAR(g.text("  mm")->x1, 50, 1e-9);
+}
+
+// A value in its field: as printending while it fits; wider, printed
+// smaller so that it starts a blank's width after the "=" and still ends
+// at its column; the size set back for the unit. Arial's digits are 0.556
+// em wide, a blank 0.278 em; at 10 pt a column of the fixed grid (11906
+// twips over 110 columns, 108.2 twips) holds 1.95 digits.
+TEST(ReportPage, AValueStaysInItsField) {
+  struct c {
+    const char* value;
+    bool smaller;
+  };
+  // "=" at column 28 ends at 28 + 0.584 em; the field to column 38 holds
+  // about 18 digits: 9.0 columns less the blank.
+  const std::string digits309 = "-" + std::string(309, '9') + ".0";
+  const c cases[] = {{"-1234.5", false}, {"-123456789012345678901234.5", true}, {digits309.c_str(), true}};
+  for (const c& k : cases) {
+    SCOPED_TRACE(k.value);
+    page g;
+    frame::printat(g.p, 28, 30, "=");
+    const double from = g.p.currentx();
+    frame::printfield(g.p, from, 38, 30, k.value, "MPa", 1);
+    const frame::drawop* v = g.text(k.value);
+    ASSERT_NE(v, nullptr);
+    EXPECT_NEAR(v->x2, 38, 1e-9);
+    EXPECT_GE(v->x1, from + g.p.textwidth(" ") - 1e-9);
+    EXPECT_EQ(v->font.size < 10, k.smaller);
+    const frame::drawop* unit = g.text(" MPa");
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->font.size, 10);
+    EXPECT_NEAR(unit->x1, 38, 1e-9);
+    EXPECT_EQ(g.p.font().size, 10);
+  }
+  // 309 digits fit only far below a point.
+  page g;
+  frame::printfield(g.p, 28.6, 38, 30, digits309);
+  EXPECT_LT(g.text(digits309)->font.size, 1);
+  // Left-aligned within a room: from its left edge, smaller when wider.
+  frame::printwithin(g.p, 20, 40, 31, digits309, false);
+  const std::vector<frame::drawop> texts = g.p.texts();
+  const auto left = std::find_if(texts.begin(), texts.end(), [](const frame::drawop& op) { return op.y1 == 31; });
+  ASSERT_NE(left, texts.end());
+  EXPECT_NEAR(left->x1, 20, 1e-9);
+  EXPECT_LE(left->x2, 40 + 1e-9);
 }
 
 TEST(ReportPage, HeadingRuleAndCentredText) {
