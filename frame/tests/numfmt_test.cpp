@@ -8,6 +8,8 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "frame/core/numerics.h"
 #include "frame/core/plainnumber.h"
@@ -154,6 +156,42 @@ TEST(NumberFormats, TheShortRoadGivesTheTextOfTheFullRoad) {
     }
   }
   EXPECT_EQ(checked, 20000 * 23);
+}
+
+// The result rows' patterns take the shortest road where it can: values
+// at every bound of that road (a digit more before the point, four digits
+// and eight, the widest whole number of its cheaper arithmetic, the digits
+// a single or a double carries), just inside and just beyond each, of
+// either sign, read as the full road writes them, with a point, a comma
+// and a separator of two bytes.
+TEST(NumberFormats, TheShortestRoadMeetsTheFullRoadAtItsBounds) {
+  const frame::numberlocale twobytes{"\xd9\xab", " "};  // the Arabic decimal separator
+  for (const frame::numberlocale& loc : {pointlocale, commalocale, twobytes}) {
+    for (int f = 0; f <= 4; ++f) {
+      const std::string p = f == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(f), '0');
+      const double unit = std::pow(10.0, -f);
+      std::vector<double> bounds = {0.0, unit / 2, 4294967295.5 / std::pow(10.0, f + 2),
+                                    (1e8 - 0.5) * unit, (1e4 - 0.5) * unit};
+      for (int k = 0; k <= 15; ++k) {
+        bounds.push_back(std::pow(10.0, k));
+        bounds.push_back(std::pow(10.0, k) - unit / 2);
+      }
+      for (const double b : bounds) {
+        for (double v : {b, std::nextafter(b, 0.0), std::nextafter(b, 1e300), b * (1 - 1e-9),
+                         b * (1 + 1e-9), b - unit, b + unit, b - 0.3 * unit, b + 0.3 * unit}) {
+          for (const double s : {v, -v}) {
+            ASSERT_EQ(fmt(s, p, loc, frame::doubledigits),
+                      frame::detail::fmtfullroad(s, p, loc, frame::doubledigits))
+                << s << " " << p;
+            const float single = static_cast<float>(s);
+            ASSERT_EQ(fmt(single, p, loc, frame::singledigits),
+                      frame::detail::fmtfullroad(single, p, loc, frame::singledigits))
+                << single << " " << p;
+          }
+        }
+      }
+    }
+  }
 }
 
 // The fixed text of a value of 10^15 or more, made independently: the 15
