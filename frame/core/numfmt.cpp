@@ -654,11 +654,33 @@ std::string layoutgeneral(bool negative, const decimaldigits& d, int maxdigits,
 
 }  // namespace
 
+namespace {
+
+// The general form of a whole number below 10^maxdigits (most values of the
+// case and batch files): its digits are its shortest text, in plain
+// notation. False for any other value.
+bool wholeform(double value, int maxdigits, std::string& out) {
+  static constexpr double limits[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  if (maxdigits < 1 || maxdigits > doubledigits || !(std::fabs(value) < limits[maxdigits]) ||
+      std::trunc(value) != value) {
+    return false;
+  }
+  char buf[24];
+  const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value));
+  out.assign(buf, r.ptr);
+  return true;
+}
+
+}  // namespace
+
 std::string generalform(double value, int maxdigits, std::string_view decimal) {
+  if (std::string whole; wholeform(value, maxdigits, whole)) return whole;
   return layoutgeneral(value < 0, shortestdigits(value, maxdigits), maxdigits, decimal);
 }
 
 std::string generalform(float value, std::string_view decimal) {
+  if (std::string whole; wholeform(value, singledigits, whole)) return whole;
   return layoutgeneral(value < 0, shortestdigits(value, singledigits), singledigits, decimal);
 }
 

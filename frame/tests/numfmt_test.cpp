@@ -258,6 +258,28 @@ TEST(GeneralForm, ShortestTextOfTheStoredValue) {
   EXPECT_EQ(filenumber(static_cast<std::int16_t>(-1)), "-1");
 }
 
+// A whole number within the digits of its type is written as its digits,
+// in plain notation; one digit more takes the exponent form.
+TEST(GeneralForm, WholeNumbersAreTheirDigits) {
+  using frame::filenumber;
+  for (long long i = -9999999; i <= 9999999; i += 997) {
+    ASSERT_EQ(filenumber(static_cast<float>(i)), std::to_string(i));
+    ASSERT_EQ(filenumber(static_cast<double>(i) * 100000000 + 12345678),
+              std::to_string(i * 100000000 + 12345678));
+  }
+  for (long long i : {0LL, 1LL, 9LL, 10LL, 9999999LL, -9999999LL}) {
+    EXPECT_EQ(filenumber(static_cast<float>(i)), std::to_string(i));
+  }
+  EXPECT_EQ(filenumber(999999999999999.0), "999999999999999");
+  EXPECT_EQ(filenumber(-999999999999999.0), "-999999999999999");
+  EXPECT_EQ(filenumber(10000000.0f), "1E+07");
+  EXPECT_EQ(filenumber(-10000000.0f), "-1E+07");
+  EXPECT_EQ(filenumber(1e15), "1E+15");
+  EXPECT_EQ(filenumber(-0.0f), "0");
+  EXPECT_EQ(frame::generalform(1234.0, 3), "1.23E+03");  // more digits than allowed
+  EXPECT_EQ(frame::generalform(3000.0f, ","), "3000");
+}
+
 // Every value a field can hold is written so that the reader takes it back.
 TEST(GeneralForm, TheLargestValuesAreWrittenSoTheyReadBack) {
   using frame::filenumber;
