@@ -280,6 +280,34 @@ TEST(GeneralForm, WholeNumbersAreTheirDigits) {
   EXPECT_EQ(frame::generalform(3000.0f, ","), "3000");
 }
 
+// The plain numbers of the files read as the C library reads them, whole
+// numbers of every length and sign among them (a minus zero stays one);
+// what is no plain number is refused.
+TEST(PlainNumbers, ReadAsTheLibraryReadsThem) {
+  std::vector<std::string> texts = {"0",    "-0",   "+0",    "007",   "-007", "+12",   "3000",
+                                    "-100", "1.5",  "-0.25", "1e3",   "1E+3", "2.5e-3", ".5",
+                                    "5.",   "-5.",  "00000000000000000001"};
+  std::string digits;
+  for (int n = 1; n <= 18; ++n) {
+    digits += static_cast<char>('0' + n % 10);
+    texts.push_back(digits);
+    texts.push_back("-" + digits);
+    texts.push_back("+" + digits);
+  }
+  for (const std::string& t : texts) {
+    double v = 12345;
+    ASSERT_EQ(frame::readplain(t, v), frame::plainerror::none) << t;
+    const double expected = std::strtod(t.c_str(), nullptr);
+    EXPECT_EQ(v, expected) << t;
+    EXPECT_EQ(std::signbit(v), std::signbit(expected)) << t;
+  }
+  for (const char* t : {"", "-", "+", "--1", "+-1", "1-", "1 ", " 1", "1,5", "0x10", "1e", "abc"}) {
+    double v = 12345;
+    EXPECT_EQ(frame::readplain(t, v), frame::plainerror::notanumber) << t;
+    EXPECT_EQ(v, 12345) << t;
+  }
+}
+
 // Every value a field can hold is written so that the reader takes it back.
 TEST(GeneralForm, TheLargestValuesAreWrittenSoTheyReadBack) {
   using frame::filenumber;
