@@ -23,7 +23,6 @@ numberlocale& globallocale() {
 using detail::parsepattern;
 using detail::patternparts;
 
-
 // The decimal digits of |value| taken to `significant` digits:
 // value = 0.d1 d2 d3 ... * 10^(point), digits without a leading zero.
 // Fixed buffers: formatting runs for every result row of every
@@ -209,9 +208,9 @@ int digitcount(std::uint64_t v) {
 // leaves the same near-halves ("50" after the last shown digit) to the full
 // road. Writes the text from `out` on (at most numroom characters: 24
 // integer places, a separator of up to 16 bytes, 4 decimals, the sign) and
-// returns its end; nullptr: not taken, nothing written. Every text of the
-// result rows takes it, so it is kept short: the shown digits are one whole
-// number, written right to left with the separator put in on the way.
+// returns its end; nullptr: not taken, nothing written. The shown digits
+// are one whole number, written right to left with the separator put in on
+// the way. (The plain patterns of the result rows take plainroad first.)
 char* directfixed(char* out, double value, const patternparts& p, int significant,
                   const numberlocale& loc) {
   static constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4,  1e5,  1e6,  1e7,
@@ -310,8 +309,8 @@ namespace detail {
 
 // directfixed for a plain pattern of F decimals (one integer zero, only
 // zeros after the point), with everything the pattern says known: the same
-// arithmetic, the same texts, in few instructions and no branch on the
-// digits. Takes what the result rows show: up to eight digits, a separator
+// arithmetic, the same texts, in few instructions: the digits are looked up
+// in pairs and laid out as whole words. Takes what the result rows show: up to eight digits, a separator
 // of one byte, a little-endian machine; the rest is directfixed's. Writes
 // up to 8 characters beyond the text's end (within numroom).
 template <int F>
@@ -541,7 +540,6 @@ numtext fmttext(double value, const numpattern& pattern, int significant) {
   return formattext(value, pattern.parts(), pattern.text(), significant);
 }
 
-
 namespace detail {
 char* putnumberroads(char* out, double value, const numpattern& pattern, int significant,
                      const numberlocale& loc) {
@@ -552,6 +550,16 @@ char* putnumberroads(char* out, double value, const numpattern& pattern, int sig
 char* putnumber(char* out, double value, std::string_view pattern, int significant,
                 const numberlocale& loc) {
   return putparts(out, value, parsedpattern(pattern), significant, loc);
+}
+
+void appendnumber(std::string& s, double value, const numpattern& pattern, int significant) {
+  const numberlocale& loc = currentnumberlocale();
+  char text[numroom];
+  if (const char* e = putnumber(text, value, pattern, significant, loc)) {
+    s.append(text, static_cast<std::size_t>(e - text));
+  } else {
+    s += fmt(value, pattern.text(), loc, significant);
+  }
 }
 
 numtext formattext(double value, const patternparts& p, std::string_view pattern,
@@ -651,10 +659,6 @@ std::string layoutgeneral(bool negative, const decimaldigits& d, int maxdigits,
   }
   return out;
 }
-
-}  // namespace
-
-namespace {
 
 // The general form of a whole number below 10^maxdigits (most values of the
 // case and batch files): its digits are its shortest text, in plain

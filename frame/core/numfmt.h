@@ -175,6 +175,16 @@ inline char* putnumber(char* out, double value, const numpattern& pattern, int s
 char* putnumber(char* out, double value, std::string_view pattern, int significant,
                 const numberlocale& loc);
 
+// fmt's text put at the end of `s` (a line of an output file being built),
+// in the precision of the value's type.
+void appendnumber(std::string& s, double value, const numpattern& pattern, int significant);
+inline void appendnumber(std::string& s, double value, const numpattern& pattern) {
+  appendnumber(s, value, pattern, doubledigits);
+}
+inline void appendnumber(std::string& s, float value, const numpattern& pattern) {
+  appendnumber(s, static_cast<double>(value), pattern, singledigits);
+}
+
 // fmt's text held in place, without a string of its own where it is short.
 class numtext {
  public:

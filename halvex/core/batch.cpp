@@ -259,26 +259,11 @@ std::string inputform(double v) {
 
 // The output is built in one string: each number is formatted straight
 // onto its end, as fmt shows it in the precision of its field.
+using frame::appendnumber;
 using frame::onedecimal;
 using frame::threedecimals;
 using frame::twodecimals;
 constexpr frame::numpattern widths("00.0");
-
-void putnumber(std::string& s, double v, const frame::numpattern& p, int significant) {
-  const frame::numberlocale& loc = frame::currentnumberlocale();
-  char text[frame::numroom];
-  if (const char* e = frame::putnumber(text, v, p, significant, loc)) {
-    s.append(text, static_cast<std::size_t>(e - text));
-  } else {
-    s += frame::fmt(v, p.text(), loc, significant);
-  }
-}
-void putnumber(std::string& s, double v, const frame::numpattern& p) {
-  putnumber(s, v, p, frame::doubledigits);
-}
-void putnumber(std::string& s, float v, const frame::numpattern& p) {
-  putnumber(s, v, p, frame::singledigits);
-}
 
 // The designation of the output line: the profile's dimensions behind a
 // prefix of its own ("Built-up:L200x90x9.0x12.0").
@@ -323,7 +308,7 @@ void putuf(std::string& s, T value, const frame::numpattern& pattern,
   if (row.uftext == panelchecks::notpassedtext) {
     s += notpassedword;
   } else {
-    putnumber(s, value, pattern);
+    appendnumber(s, value, pattern);
   }
 }
 
@@ -347,7 +332,7 @@ void putrecordline(std::string& s, const panelcase& pc, const profiles::stiffpro
     if (stalefactors) {
       s += novalue;
     } else {
-      putnumber(s, v, onedecimal);
+      appendnumber(s, v, onedecimal);
     }
   };
   if (sniped) {
@@ -363,18 +348,14 @@ void putrecordline(std::string& s, const panelcase& pc, const profiles::stiffpro
     s += ' ';
     factor(in.stmsc);
   }
-  for (const double v : {in.l, static_cast<double>(in.lg), in.t, static_cast<double>(in.s[1]),
-                         static_cast<double>(in.s[2]), static_cast<double>(in.lv[1]),
-                         static_cast<double>(in.lv[2])}) {
+  const std::string lt = nc.lt ? std::string(novalue) : inputform(in.lt);
+  for (const std::string& v :
+       {inputform(in.l), inputform(in.lg), inputform(in.t), inputform(in.s[1]),
+        inputform(in.s[2]), inputform(in.lv[1]), inputform(in.lv[2]), lt, inputform(in.sigx1),
+        inputform(in.sigx2), inputform(in.sigy1), inputform(in.sigy3), inputform(in.tau),
+        inputform(in.p)}) {
     s += ' ';
-    s += inputform(v);
-  }
-  s += ' ';
-  s += nc.lt ? std::string(novalue) : inputform(in.lt);
-  for (const double v : {in.sigx1, static_cast<double>(in.sigx2), in.sigy1,
-                         static_cast<double>(in.sigy3), in.tau, static_cast<double>(in.p)}) {
-    s += ' ';
-    s += inputform(v);
+    s += v;
   }
 
   if (stiffmade) {
@@ -382,7 +363,7 @@ void putrecordline(std::string& s, const panelcase& pc, const profiles::stiffpro
     const panelchecks::stiffresults& st = pc.stind;
     const auto put = [&](auto v, const frame::numpattern& p) {
       s += ' ';
-      putnumber(s, v, p);
+      appendnumber(s, v, p);
     };
     put(pl.se, widths);
     put(pl.siga, onedecimal);
@@ -435,7 +416,7 @@ void putrecordline(std::string& s, const panelcase& pc, const profiles::stiffpro
       if (pl.latnotpassed[i]) {
         s += notpassedword;
       } else {
-        putnumber(s, pl.uflat[i], twodecimals);
+        appendnumber(s, pl.uflat[i], twodecimals);
       }
     }
   }

@@ -62,12 +62,10 @@ class fieldpowers {
   last last_[4];
 };
 
-}  // namespace
-
-namespace {
 using frame::onedecimal;
-using frame::twodecimals;
 using frame::threedecimals;
+using frame::twodecimals;
+
 }  // namespace
 
 void calcplatebuckl(panelcase& pc, std::vector<std::string>& warnings) {

@@ -48,15 +48,8 @@ std::string designationdimensions(profilevariant variant, int type, const stiffp
   // dimension without a value (an empty line of a case file) is an empty
   // text here as everywhere.
   std::string s;
-  const frame::numberlocale& loc = frame::currentnumberlocale();
   const auto put = [&](double v, const frame::numpattern& pattern) {
-    if (frame::novalue(v)) return;
-    char text[frame::numroom];
-    if (const char* e = frame::putnumber(text, v, pattern, frame::doubledigits, loc)) {
-      s.append(text, static_cast<std::size_t>(e - text));
-    } else {
-      s += frame::fmt(v, pattern.text(), loc, frame::doubledigits);
-    }
+    if (!frame::novalue(v)) frame::appendnumber(s, v, pattern);
   };
   // H x tw (flat bars, HP), or H x B x tw, then tf where the type shows it
   const bool flangewidth = type != proftypes::fbtable && type != proftypes::fbbuiltup &&
