@@ -140,7 +140,8 @@ void PerRecord(benchmark::State& state) {
     state.SetIterationTime(took.count() / halvex::maxbatchrecords);
   }
 }
-BENCHMARK(PerRecord)->UseManualTime()->Unit(benchmark::kNanosecond);
+// A fixed count of batches: a minimum time would count the records' time.
+BENCHMARK(PerRecord)->UseManualTime()->Iterations(2000)->Unit(benchmark::kNanosecond);
 
 // The output file's durable replace alone (temporary, write, fsync, rename),
 // with the text of the 101 records: the fixed part of the batch.
