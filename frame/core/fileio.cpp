@@ -87,8 +87,10 @@ bool writable(const std::filesystem::path& p) {
 // a number, the target's name shortened (at a character boundary) so the
 // whole stays within the folder's name limit.
 std::string temporaryname(const std::string& name, std::size_t limit) {
-  std::random_device rd;
-  const std::string suffix = ".tmp" + std::to_string(rd() % 1000000);
+  // The numbers of a process follow one another from a seed of its own;
+  // the device is asked once, not at every save.
+  static thread_local std::mt19937 numbers{std::random_device{}()};
+  const std::string suffix = ".tmp" + std::to_string(numbers() % 1000000);
   std::string stem = "." + name;
   const std::size_t room = limit > suffix.size() + 2 ? limit - suffix.size() : 2;
   if (stem.size() > room) {

@@ -117,16 +117,16 @@ double freelistreader::number() {
          !islineend(content_[pos_])) {
     ++pos_;
   }
-  const std::string token = content_.substr(start, pos_ - start);
+  const std::string_view token = std::string_view(content_).substr(start, pos_ - start);
   double v = 0;
   switch (readplain(token, v)) {
     case plainerror::none:
       break;
     case plainerror::outofrange:
-      fail(line, col, token, "number out of range:");
+      fail(line, col, std::string(token), "number out of range:");
     case plainerror::notanumber:
-      fail(line, col, token, token.empty() ? "an empty value where a number was expected"
-                                           : "not a number:");
+      fail(line, col, std::string(token),
+           token.empty() ? "an empty value where a number was expected" : "not a number:");
   }
   enddelimiter();
   ++count_;

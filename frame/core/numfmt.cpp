@@ -1,9 +1,12 @@
 #include "frame/core/numfmt.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
@@ -17,38 +20,8 @@ numberlocale& globallocale() {
   return loc;
 }
 
+using detail::parsepattern;
 using detail::patternparts;
-
-patternparts parsepattern(std::string_view p) {
-  patternparts r;
-  std::size_t i = 0;
-  for (; i < p.size() && (p[i] == '0' || p[i] == '#'); ++i) {
-    ++r.intplaces;
-    if (p[i] == '0') ++r.intzeros;
-  }
-  if (i < p.size() && p[i] == '.') {
-    r.haspoint = true;
-    ++i;
-    for (; i < p.size() && (p[i] == '0' || p[i] == '#'); ++i) {
-      ++r.fracplaces;
-      if (p[i] == '#') ++r.fracoptional;
-      else r.fracoptional = 0;
-    }
-  }
-  if (i < p.size() && (p[i] == 'E' || p[i] == 'e')) {
-    r.exponent = true;
-    ++i;
-    if (i < p.size() && (p[i] == '+' || p[i] == '-')) {
-      r.expplus = p[i] == '+';
-      ++i;
-    }
-    for (; i < p.size() && (p[i] == '0' || p[i] == '#'); ++i) {
-      if (p[i] == '0') ++r.expzeros;
-    }
-  }
-  if (i != p.size()) throw std::invalid_argument("unsupported number pattern: " + std::string(p));
-  return r;
-}
 
 // The decimal digits of |value| taken to `significant` digits:
 // value = 0.d1 d2 d3 ... * 10^(point), digits without a leading zero.
@@ -198,9 +171,33 @@ bool fastdigits(double value, const patternparts& p, int significant, decimaldig
   return true;
 }
 
-// Room the direct road needs: 24 integer places, a separator of up to 16
-// bytes, 4 decimals, the sign.
-constexpr int directroom = 64;
+// The decimal digits of a whole number, 0 for 0.
+int digitcount(std::uint64_t v) {
+  static constexpr std::uint64_t tens[] = {1,
+                                           10,
+                                           100,
+                                           1000,
+                                           10000,
+                                           100000,
+                                           1000000,
+                                           10000000,
+                                           100000000,
+                                           1000000000,
+                                           10000000000,
+                                           100000000000,
+                                           1000000000000,
+                                           10000000000000,
+                                           100000000000000,
+                                           1000000000000000,
+                                           10000000000000000,
+                                           100000000000000000,
+                                           1000000000000000000,
+                                           10000000000000000000u};
+  // log10 from the bit length (1233 / 4096 just below log10 2), then one
+  // comparison puts it right
+  const int t = (std::bit_width(v | 1) * 1233) >> 12;
+  return t - (v < tens[t] ? 1 : 0) + 1;
+}
 
 // The direct road of the common fixed patterns (up to 4 decimals, a value
 // whose shown digits lie three inside its significant ones, as for
@@ -209,78 +206,180 @@ constexpr int directroom = 64;
 // 0.01 of that digit; rounded to the nearest whole number it decides the
 // rounding exactly as the correctly rounded digits of fastdigits do, and
 // leaves the same near-halves ("50" after the last shown digit) to the full
-// road. Writes the text straight into its string. False: not taken.
-// F is the number of decimals, so every division is by a constant.
-template <int F>
-const char* directfixedof(double value, const patternparts& p, int significant,
-                          const numberlocale& loc, char* const e) {
+// road. Writes the text from `out` on (at most numroom characters: 24
+// integer places, a separator of up to 16 bytes, 4 decimals, the sign) and
+// returns its end; nullptr: not taken, nothing written. The shown digits
+// are one whole number, written right to left with the separator put in on
+// the way. (The plain patterns of the result rows take plainroad first.)
+char* directfixed(char* out, double value, const patternparts& p, int significant,
+                  const numberlocale& loc) {
   static constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4,  1e5,  1e6,  1e7,
                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  constexpr std::uint64_t unit = F == 0 ? 1 : F == 1 ? 10 : F == 2 ? 100 : F == 3 ? 1000 : 10000;
-  const int room = significant - 3 - F;
-  if (significant > doubledigits || room < 0 || p.intzeros > 24) return nullptr;
+  // "00" to "99"
+  static constexpr char pairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  const int f = p.fracplaces;
+  // at least three digits to spare, and no more than a double has
+  const int room = significant - 3 - f;
+  if (f > 4 || room < 0 || room > 12 - f || p.intzeros > 24) return nullptr;
   const double a = std::fabs(value);
   if (!(a < powers[room])) return nullptr;
+  const std::string& dec = loc.decimal;
+  const std::size_t declen = dec.size();
+  if (declen > 16) return nullptr;  // not a separator any locale has
   // to the nearest whole number (a half either way: within the 0.5 allowed)
-  const auto scaled = static_cast<std::uint64_t>(a * (powers[F + 2]) + 0.5);
+  const auto scaled = static_cast<std::uint64_t>(a * powers[f + 2] + 0.5);
   const std::uint64_t hundreds = scaled / 100;
   const std::uint64_t beyond = scaled - hundreds * 100;
   if (beyond == 50) return nullptr;
-  const std::uint64_t shown = hundreds + (beyond > 50 ? 1 : 0);
-  std::uint64_t whole = shown / unit;
-  std::uint64_t frac = shown - whole * unit;
-  // Built right to left, ending at e (room for directroom characters): the
-  // fraction, the separator, the integer part and the sign.
-  char* b = e;
+  std::uint64_t shown = hundreds + (beyond > 50 ? 1 : 0);
+  const bool negative = value < 0 && shown != 0;
   // the fraction, trailing "#" placeholders dropped where they show a zero
-  int len = F;
-  int drop = p.fracoptional;
-  while (drop > 0 && len > 0 && frac % 10 == 0) {
-    frac /= 10;
+  int len = f;
+  for (int drop = p.fracoptional; drop > 0 && len > 0 && shown % 10 == 0; --drop) {
+    shown /= 10;
     --len;
-    --drop;
   }
+  // The sign, the integer part (its digits, at least the pattern's zeros),
+  // the separator and the fraction. Written right to left: every place of
+  // the integer part takes the next digit of `shown`, which is 0 once its
+  // digits are used up, so the pattern's leading zeros come with them.
+  const int digits = digitcount(shown);
+  const int intdigits = digits > len ? digits - len : 0;
+  int places = intdigits > p.intzeros ? intdigits : p.intzeros;
+  char* const end = out + (negative ? 1 : 0) + places + (len > 0 ? declen + len : 0);
+  char* q = end;
   if (len > 0) {
     for (int k = 0; k < len; ++k) {
-      *--b = static_cast<char>('0' + frac % 10);
-      frac /= 10;
+      const std::uint64_t rest = shown / 10;
+      *--q = static_cast<char>('0' + (shown - rest * 10));
+      shown = rest;
     }
-    const std::string& dec = loc.decimal;
-    if (dec.size() > 16) return nullptr;  // not a separator any locale has
-    b -= dec.size();
-    std::copy(dec.begin(), dec.end(), b);
+    if (declen == 1) {
+      *--q = dec[0];
+    } else {
+      q -= declen;
+      std::copy(dec.begin(), dec.end(), q);
+    }
   }
-  // the integer part: its digits, at least the pattern's zeros
-  int intdigits = 0;
-  while (whole != 0) {
-    *--b = static_cast<char>('0' + whole % 10);
-    whole /= 10;
-    ++intdigits;
+  for (; places >= 2; places -= 2) {
+    const std::uint64_t rest = shown / 100;
+    const std::size_t pair = static_cast<std::size_t>(shown - rest * 100) * 2;
+    q -= 2;
+    q[0] = pairs[pair];
+    q[1] = pairs[pair + 1];
+    shown = rest;
   }
-  for (int k = intdigits; k < p.intzeros; ++k) *--b = '0';
-  if (value < 0 && shown != 0) *--b = '-';
-  return b;
+  if (places == 1) *--q = static_cast<char>('0' + shown);
+  if (negative) *out = '-';
+  return end;
 }
 
-// The text of the direct road ending at e, or nullptr when it is not taken.
-const char* directfixed(double value, const patternparts& p, int significant,
-                        const numberlocale& loc, char* e) {
-  switch (p.fracplaces) {
-    case 0: return directfixedof<0>(value, p, significant, loc, e);
-    case 1: return directfixedof<1>(value, p, significant, loc, e);
-    case 2: return directfixedof<2>(value, p, significant, loc, e);
-    case 3: return directfixedof<3>(value, p, significant, loc, e);
-    case 4: return directfixedof<4>(value, p, significant, loc, e);
-    default: return nullptr;
+// The two characters of each number 0 to 99 ("00" to "99") in the byte
+// order of memory on a little-endian machine (the tens in the low byte).
+constexpr std::array<std::uint16_t, 100> digitpairs = [] {
+  std::array<std::uint16_t, 100> t{};
+  for (int i = 0; i < 100; ++i) {
+    t[static_cast<std::size_t>(i)] =
+        static_cast<std::uint16_t>(('0' + i / 10) | (('0' + i % 10) << 8));
   }
+  return t;
+}();
+
+// The four decimal digits of v < 10^4, leading zeros included, as four
+// characters in the byte order of memory on a little-endian machine (the
+// first digit in the lowest byte).
+std::uint32_t fourdigits(std::uint32_t v) {
+  const std::uint32_t hi = v / 100;
+  return static_cast<std::uint32_t>(digitpairs[hi]) |
+         (static_cast<std::uint32_t>(digitpairs[v - hi * 100]) << 16);
+}
+
+// The same of the eight digits of v < 10^8.
+std::uint64_t eightdigits(std::uint32_t v) {
+  const std::uint32_t top = v / 10000;
+  return fourdigits(top) | (static_cast<std::uint64_t>(fourdigits(v - top * 10000)) << 32);
+}
+
+}  // namespace
+
+namespace detail {
+
+// directfixed for a plain pattern of F decimals (one integer zero, only
+// zeros after the point), with everything the pattern says known: the same
+// arithmetic, the same texts, in few instructions: the digits are looked up
+// in pairs and laid out as whole words. Takes what the result rows show: up to eight digits, a separator
+// of one byte, a little-endian machine; the rest is directfixed's. Writes
+// up to 8 characters beyond the text's end (within numroom).
+template <int F>
+char* plainroad(char* out, double value, int significant, const numberlocale& loc) {
+  static constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  // at least three digits to spare, and no more than a double has
+  const int room = significant - 3 - F;
+  if (room < 0 || room > 12 - F) return nullptr;
+  const double a = std::fabs(value);
+  if (!(a < powers[room]) || loc.decimal.size() != 1) return nullptr;
+  // below 10^14: a whole number of the signed conversion; most are below
+  // 2^32, where the divisions are cheaper
+  const double x = a * powers[F + 2] + 0.5;
+  const auto digitsof = [&](auto scaled) -> char* {
+    using whole = decltype(scaled);
+    const whole hundreds = scaled / 100;
+    const whole beyond = scaled - hundreds * 100;
+    if (beyond == 50) return nullptr;
+    const whole shown = hundreds + (beyond > 50 ? 1 : 0);
+    if (shown >= 100000000) return nullptr;
+    const auto v = static_cast<std::uint32_t>(shown);
+    const std::uint64_t word =
+        v < 10000 ? 0x30303030u | (static_cast<std::uint64_t>(fourdigits(v)) << 32) : eightdigits(v);
+    const int count = digitcount(v);
+    const int digits = count > F + 1 ? count : F + 1;  // at least one before the point
+    char* o = out;
+    *o = '-';
+    o += (value < 0 && shown != 0) ? 1 : 0;
+    const std::uint64_t integer = word >> (8 * (8 - digits));
+    std::memcpy(o, &integer, sizeof integer);
+    o += digits - F;
+    if constexpr (F > 0) {
+      *o++ = loc.decimal[0];
+      const std::uint64_t fraction = word >> (8 * (8 - F));
+      std::memcpy(o, &fraction, sizeof fraction);
+      o += F;
+    }
+    return o;
+  };
+  if (x < 4294967296.0) return digitsof(static_cast<std::uint32_t>(x));
+  return digitsof(static_cast<std::uint64_t>(static_cast<std::int64_t>(x)));
+}
+
+template char* plainroad<0>(char*, double, int, const numberlocale&);
+template char* plainroad<1>(char*, double, int, const numberlocale&);
+template char* plainroad<2>(char*, double, int, const numberlocale&);
+template char* plainroad<3>(char*, double, int, const numberlocale&);
+template char* plainroad<4>(char*, double, int, const numberlocale&);
+
+}  // namespace detail
+
+namespace {
+
+// The short road of a pattern, or nullptr when it is not taken.
+char* directroad(char* out, double value, const patternparts& p, int significant,
+                 const numberlocale& loc) {
+  if (p.plainroad) {
+    if (char* e = p.plainroad(out, value, significant, loc)) return e;
+  }
+  return p.exponent ? nullptr : directfixed(out, value, p, significant, loc);
 }
 
 std::string fixedformat(double value, const patternparts& p, const numberlocale& loc,
                         int significant, bool shortroad = true) {
   if (shortroad) {
-    char buf[directroom];
-    if (const char* b = directfixed(value, p, significant, loc, buf + directroom)) {
-      return std::string(b, static_cast<std::size_t>(buf + directroom - b));
+    char buf[numroom];
+    if (const char* e = directroad(buf, value, p, significant, loc)) {
+      return std::string(buf, static_cast<std::size_t>(e - buf));
     }
   }
   decimaldigits d;
@@ -336,6 +435,23 @@ std::string exponentformat(double value, const patternparts& p, const numberloca
   return out.str();
 }
 
+// fmt with the pattern already taken apart.
+std::string fmtparts(double value, const patternparts& p, const numberlocale& loc,
+                     int significant) {
+  significant = std::clamp(significant, 1, maxsignificant);
+  if (!std::isfinite(value)) return "?";
+  return p.exponent ? exponentformat(value, p, loc, significant)
+                    : fixedformat(value, p, loc, significant);
+}
+
+char* putparts(char* out, double value, const patternparts& p, int significant,
+               const numberlocale& loc) {
+  if (char* e = directroad(out, value, p, significant, loc)) return e;
+  const std::string t = fmtparts(value, p, loc, significant);
+  if (t.size() > numroom) return nullptr;
+  return std::copy(t.begin(), t.end(), out);
+}
+
 }  // namespace
 
 const numberlocale& currentnumberlocale() { return globallocale(); }
@@ -383,15 +499,10 @@ const patternparts& parsedpattern(std::string_view pattern) {
 
 std::string fmt(double value, std::string_view pattern, const numberlocale& loc,
                 int significant) {
-  const patternparts& p = parsedpattern(pattern);
-  significant = std::clamp(significant, 1, maxsignificant);
-  if (!std::isfinite(value)) {
-    // Never reached by a sound caller: the checks stop before a value stops
-    // being a number. Show it plainly rather than as a plausible number.
-    return "?";
-  }
-  return p.exponent ? exponentformat(value, p, loc, significant)
-                    : fixedformat(value, p, loc, significant);
+  // A value that is no number is never reached by a sound caller: the
+  // checks stop before a value stops being a number. It shows plainly ("?")
+  // rather than as a plausible number.
+  return fmtparts(value, parsedpattern(pattern), loc, significant);
 }
 
 namespace detail {
@@ -421,8 +532,6 @@ std::string valuetext(float value, std::string_view pattern) {
   return novalue(value) ? std::string() : fmt(value, pattern);
 }
 
-numpattern::numpattern(std::string_view pattern) : text_(pattern), parts_(parsepattern(pattern)) {}
-
 numtext fmttext(double value, std::string_view pattern, int significant) {
   return formattext(value, parsedpattern(pattern), pattern, significant);
 }
@@ -431,18 +540,38 @@ numtext fmttext(double value, const numpattern& pattern, int significant) {
   return formattext(value, pattern.parts(), pattern.text(), significant);
 }
 
+namespace detail {
+char* putnumberroads(char* out, double value, const numpattern& pattern, int significant,
+                     const numberlocale& loc) {
+  return putparts(out, value, pattern.parts(), significant, loc);
+}
+}  // namespace detail
+
+char* putnumber(char* out, double value, std::string_view pattern, int significant,
+                const numberlocale& loc) {
+  return putparts(out, value, parsedpattern(pattern), significant, loc);
+}
+
+void appendnumber(std::string& s, double value, const numpattern& pattern, int significant) {
+  const numberlocale& loc = currentnumberlocale();
+  char text[numroom];
+  if (const char* e = putnumber(text, value, pattern, significant, loc)) {
+    s.append(text, static_cast<std::size_t>(e - text));
+  } else {
+    s += fmt(value, pattern.text(), loc, significant);
+  }
+}
+
 numtext formattext(double value, const patternparts& p, std::string_view pattern,
                    int significant) {
   numtext t;
+  static_assert(sizeof t.buf_ == numroom);
   const numberlocale& loc = currentnumberlocale();
-  static_assert(sizeof t.buf_ == directroom);
-  if (!p.exponent && std::isfinite(value)) {
-    if (const char* b = directfixed(value, p, significant, loc, t.buf_ + directroom)) {
-      t.begin_ = static_cast<std::uint8_t>(b - t.buf_);
-      return t;
-    }
+  if (const char* e = putparts(t.buf_, value, p, significant, loc)) {
+    t.size_ = static_cast<std::uint8_t>(e - t.buf_);
+  } else {
+    t.long_ = fmt(value, pattern, loc, significant);
   }
-  t.long_ = fmt(value, pattern, loc, significant);
   return t;
 }
 
@@ -531,13 +660,31 @@ std::string layoutgeneral(bool negative, const decimaldigits& d, int maxdigits,
   return out;
 }
 
+// The general form of a whole number below 10^maxdigits (most values of the
+// case and batch files): its digits are its shortest text, in plain
+// notation. False for any other value.
+bool wholeform(double value, int maxdigits, std::string& out) {
+  static constexpr double limits[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  if (maxdigits < 1 || maxdigits > doubledigits || !(std::fabs(value) < limits[maxdigits]) ||
+      std::trunc(value) != value) {
+    return false;
+  }
+  char buf[24];
+  const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value));
+  out.assign(buf, r.ptr);
+  return true;
+}
+
 }  // namespace
 
 std::string generalform(double value, int maxdigits, std::string_view decimal) {
+  if (std::string whole; wholeform(value, maxdigits, whole)) return whole;
   return layoutgeneral(value < 0, shortestdigits(value, maxdigits), maxdigits, decimal);
 }
 
 std::string generalform(float value, std::string_view decimal) {
+  if (std::string whole; wholeform(value, singledigits, whole)) return whole;
   return layoutgeneral(value < 0, shortestdigits(value, singledigits), singledigits, decimal);
 }
 

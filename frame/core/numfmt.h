@@ -18,9 +18,13 @@
 // single-precision 0.35 in "#0.0" shows 0.4.
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -57,6 +61,13 @@ std::string valuetext(double value, std::string_view pattern);
 std::string valuetext(float value, std::string_view pattern);
 
 namespace detail {
+// The short road of the plainest patterns ("0", "0.0", "0.00", ...: one
+// integer zero and only zeros after the point), the patterns of the result
+// rows, made for each number of decimals F (0 to 4): fmt's text from `out`
+// on, or nullptr where the other roads must give it.
+template <int F>
+char* plainroad(char* out, double value, int significant, const numberlocale& loc);
+
 // A pattern taken apart.
 struct patternparts {
   int intzeros = 0;      // "0"s before the point
@@ -67,7 +78,52 @@ struct patternparts {
   bool exponent = false;
   bool expplus = false;  // "E+": the sign is always shown
   int expzeros = 0;      // minimum exponent digits
+  // plainroad of the pattern's decimals where it is a plain one, else nullptr
+  char* (*plainroad)(char* out, double value, int significant, const numberlocale& loc) = nullptr;
 };
+
+constexpr patternparts parsepattern(std::string_view p) {
+  patternparts r;
+  std::size_t i = 0;
+  for (; i < p.size() && (p[i] == '0' || p[i] == '#'); ++i) {
+    ++r.intplaces;
+    if (p[i] == '0') ++r.intzeros;
+  }
+  if (i < p.size() && p[i] == '.') {
+    r.haspoint = true;
+    ++i;
+    for (; i < p.size() && (p[i] == '0' || p[i] == '#'); ++i) {
+      ++r.fracplaces;
+      if (p[i] == '#') ++r.fracoptional;
+      else r.fracoptional = 0;
+    }
+  }
+  if (i < p.size() && (p[i] == 'E' || p[i] == 'e')) {
+    r.exponent = true;
+    ++i;
+    if (i < p.size() && (p[i] == '+' || p[i] == '-')) {
+      r.expplus = p[i] == '+';
+      ++i;
+    }
+    for (; i < p.size() && (p[i] == '0' || p[i] == '#'); ++i) {
+      if (p[i] == '0') ++r.expzeros;
+    }
+  }
+  if (i != p.size()) throw std::invalid_argument("unsupported number pattern: " + std::string(p));
+  // (its characters are laid out as a little-endian machine holds them)
+  if (std::endian::native == std::endian::little && !r.exponent && r.intplaces == 1 &&
+      r.intzeros == 1 && r.fracoptional == 0) {
+    switch (r.fracplaces) {
+      case 0: r.plainroad = &plainroad<0>; break;
+      case 1: r.plainroad = &plainroad<1>; break;
+      case 2: r.plainroad = &plainroad<2>; break;
+      case 3: r.plainroad = &plainroad<3>; break;
+      case 4: r.plainroad = &plainroad<4>; break;
+      default: break;
+    }
+  }
+  return r;
+}
 }  // namespace detail
 
 class numtext;
@@ -79,7 +135,8 @@ numtext formattext(double value, const detail::patternparts& parts, std::string_
 // literal).
 class numpattern {
  public:
-  explicit numpattern(std::string_view pattern);
+  explicit constexpr numpattern(std::string_view pattern)
+      : text_(pattern), parts_(detail::parsepattern(pattern)) {}
 
   std::string_view text() const { return text_; }
   const detail::patternparts& parts() const { return parts_; }
@@ -89,23 +146,72 @@ class numpattern {
   detail::patternparts parts_;
 };
 
-// fmt's text held in place, without a string of its own where it is short:
-// for texts built from many numbers (the result rows), whose pieces are
-// appended where they go.
+// The patterns of the result rows.
+inline constexpr numpattern onedecimal("0.0");
+inline constexpr numpattern twodecimals("0.00");
+inline constexpr numpattern threedecimals("0.000");
+
+// The most characters putnumber writes.
+inline constexpr std::size_t numroom = 64;
+
+namespace detail {
+// putnumber by every road.
+char* putnumberroads(char* out, double value, const numpattern& pattern, int significant,
+                     const numberlocale& loc);
+}  // namespace detail
+
+// fmt's text written straight into a text being built from many numbers
+// (the terms of a result row), from `out` on, where there is room for
+// numroom characters; returns the end of the text. nullptr when the text
+// is longer than that (a huge value in a fixed pattern, which fmt gives
+// whole); nothing is kept of what it may have written then.
+inline char* putnumber(char* out, double value, const numpattern& pattern, int significant,
+                       const numberlocale& loc) {
+  if (pattern.parts().plainroad != nullptr) {
+    if (char* e = pattern.parts().plainroad(out, value, significant, loc)) return e;
+  }
+  return detail::putnumberroads(out, value, pattern, significant, loc);
+}
+char* putnumber(char* out, double value, std::string_view pattern, int significant,
+                const numberlocale& loc);
+
+// fmt's text put at the end of `s` (a line of an output file being built),
+// in the precision of the value's type.
+void appendnumber(std::string& s, double value, const numpattern& pattern, int significant);
+inline void appendnumber(std::string& s, double value, const numpattern& pattern) {
+  appendnumber(s, value, pattern, doubledigits);
+}
+inline void appendnumber(std::string& s, float value, const numpattern& pattern) {
+  appendnumber(s, static_cast<double>(value), pattern, singledigits);
+}
+
+// fmt's text held in place, without a string of its own where it is short.
 class numtext {
  public:
   std::string_view view() const {
-    return long_.empty() ? std::string_view(buf_ + begin_, sizeof buf_ - begin_)
-                         : std::string_view(long_);
+    return long_.empty() ? std::string_view(buf_, size_) : std::string_view(long_);
   }
   operator std::string_view() const { return view(); }
   std::string str() const { return std::string(view()); }
 
+  // Writes the text at `out`, where there is room for numroom characters,
+  // and returns its end; a short text goes in one move of fixed size (which
+  // may write beyond the end). nullptr for a text longer than numroom.
+  char* putto(char* out) const {
+    if (!long_.empty()) return nullptr;
+    if (size_ <= 16) {
+      std::memcpy(out, buf_, 16);
+    } else {
+      std::memcpy(out, buf_, size_);
+    }
+    return out + size_;
+  }
+
  private:
   friend numtext formattext(double value, const detail::patternparts& parts,
                             std::string_view pattern, int significant);
-  char buf_[64];
-  std::uint8_t begin_ = sizeof buf_;
+  char buf_[numroom];
+  std::uint8_t size_ = 0;
   std::string long_;
 };
 

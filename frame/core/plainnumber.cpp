@@ -78,6 +78,20 @@ bool leadingexponent(std::string_view s, long long& e10) {
 }  // namespace
 
 plainerror readplain(std::string_view s, double& out) {
+  // Most values of the files are whole numbers of a few digits: up to 15
+  // digits are exactly the double they name, as from_chars reads them (a
+  // minus zero included).
+  {
+    std::size_t i = s.empty() || (s[0] != '-' && s[0] != '+') ? 0 : 1;
+    const std::size_t first = i;
+    long long whole = 0;
+    while (i < s.size() && i - first < 16 && isdigit(s[i])) whole = whole * 10 + (s[i++] - '0');
+    if (i == s.size() && i > first && i - first <= 15) {
+      const double v = static_cast<double>(whole);
+      out = s[0] == '-' ? -v : v;
+      return plainerror::none;
+    }
+  }
   if (s.empty() || plainnumberlength(s) != s.size()) return plainerror::notanumber;
   std::string_view body = s;
   if (body[0] == '+') body.remove_prefix(1);

@@ -5,7 +5,9 @@
 // surface.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -38,32 +40,99 @@ std::string notmadeline(std::string_view reason, std::string_view subject = "Cal
 inline constexpr std::int16_t passcolour = 2;  // green
 inline constexpr std::int16_t failcolour = 4;  // red
 
-// Writes a result row in place. The usage factor is formatted in its own
-// precision with `pattern` and compared unrounded; a value equal to the
-// limit passes. A usage factor that has no finite positive value
-// (notpassed, or a negative value) never shows as a pass: the row is red
-// and says so.
+// A number of a row's terms: shown as fmt shows it in its own precision.
+struct rownumber {
+  double value;
+  const numpattern& pattern;
+  int significant;
+};
+inline rownumber shown(double value, const numpattern& pattern) {
+  return {value, pattern, doubledigits};
+}
+inline rownumber shown(float value, const numpattern& pattern) {
+  return {static_cast<double>(value), pattern, singledigits};
+}
+
+// The terms of a row built in place: texts and numbers written one after
+// the other into a buffer of its own, each number formatted straight into
+// it; setrow then copies the whole into the row's string at once, into the
+// storage the string keeps from run to run. A text longer than the buffer
+// (a huge value) is built in a string of its own instead.
+//   setrow(row, label, rowtext() << shown(siga, onedecimal) << "/" << ..., ...)
+class rowtext {
+ public:
+  rowtext() = default;
+  // The terms as given pieces of text.
+  rowtext(std::initializer_list<std::string_view> pieces) {
+    for (std::string_view p : pieces) *this << p;
+  }
+  rowtext(const rowtext&) = delete;
+  rowtext& operator=(const rowtext&) = delete;
+
+  rowtext& operator<<(std::string_view text) {
+    if (long_.empty() && size_ + text.size() <= sizeof buf_) {
+      std::memcpy(buf_ + size_, text.data(), text.size());
+      size_ += text.size();
+    } else {
+      appendlong(text);
+    }
+    return *this;
+  }
+  rowtext& operator<<(const rownumber& n) {
+    if (long_.empty() && size_ + numroom <= sizeof buf_) {
+      if (char* e = putnumber(buf_ + size_, n.value, n.pattern, n.significant, loc_)) {
+        size_ = static_cast<std::size_t>(e - buf_);
+        return *this;
+      }
+    }
+    return appendlong(n);
+  }
+
+  // A number formatted beforehand, where it stands in several places.
+  rowtext& operator<<(const numtext& t) {
+    if (long_.empty() && size_ + numroom <= sizeof buf_) {
+      if (char* e = t.putto(buf_ + size_)) {
+        size_ = static_cast<std::size_t>(e - buf_);
+        return *this;
+      }
+    }
+    return *this << t.view();
+  }
+
+  std::string_view view() const {
+    return long_.empty() ? std::string_view(buf_, size_) : std::string_view(long_);
+  }
+
+ private:
+  rowtext& appendlong(std::string_view text);
+  rowtext& appendlong(const rownumber& n);
+
+  const numberlocale& loc_ = currentnumberlocale();
+  char buf_[240];
+  std::size_t size_ = 0;
+  std::string long_;  // the whole text, once it does not fit the buffer
+};
+
+namespace detail {
+// setrow without the type: the usage factor with the significant digits of
+// its own type.
+void writerow(ufline& row, std::string_view label, const rowtext& terms, const rownumber& uf,
+              double limit, std::string_view limittext, bool notpassed);
+}  // namespace detail
+
+// Writes a result row in place, each text built once and copied into the
+// storage the row's strings keep from run to run. The usage factor is
+// formatted in its own precision with `pattern` and compared unrounded; a
+// value equal to the limit passes. A usage factor that has no finite
+// positive value (notpassed, or a negative value) never shows as a pass:
+// the row is red and says so.
 template <class T>
-void setrow(ufline& row, std::string_view label, std::initializer_list<std::string_view> terms,
-            T uf, double limit, std::string_view limittext, bool notpassed = false,
-            const char* pattern = "0.00") {
-  row.label.assign(label);
-  // The terms are many short pieces: sized once, copied in place.
-  std::size_t size = 0;
-  for (std::string_view t : terms) size += t.size();
-  row.terms.resize(size);
-  char* out = row.terms.data();
-  for (std::string_view t : terms) {
-    for (char c : t) *out++ = c;
-  }
-  row.limittext.assign(limittext);
-  if (notpassed || uf < 0) {
-    row.uftext.assign(notpassedtext);
-    row.colour = failcolour;
-  } else {
-    row.uftext.assign(fmttext(uf, pattern).view());
-    row.colour = uf > limit ? failcolour : passcolour;
-  }
+  requires std::same_as<T, float> || std::same_as<T, double>
+void setrow(ufline& row, std::string_view label, const rowtext& terms, T uf, double limit,
+            std::string_view limittext, bool notpassed = false,
+            const numpattern& pattern = twodecimals) {
+  // A single compares with the limit and with 0 as its value in double.
+  detail::writerow(row, label, terms, shown(uf, pattern), limit, limittext, notpassed);
 }
 
 // Draws the row from the current print position: label and terms, the

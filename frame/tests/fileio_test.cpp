@@ -151,17 +151,15 @@ TEST_F(SafeSave, ALoopOfLinksIsRefusedAndNothingChanges) {
   fs::create_directories(dir / "sub");
   fs::create_symlink("../a.wx", dir / "sub" / "x.wx");
   fs::create_symlink("end.wx", dir / "l0.wx");
-  for (int i = 1; i <= 41; ++i) {
-    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict)
-    // about "literal" + std::string.
-    const auto link = [](int n) {
-      std::string s = "l";
-      s += std::to_string(n);
-      s += ".wx";
-      return s;
-    };
-    fs::create_symlink(link(i - 1), dir / link(i));
-  }
+  // The names are appended piece by piece: GCC 12 at -O3 warns falsely
+  // (-Wrestrict) inside std::string on "l" + a temporary string.
+  const auto link = [](int i) {
+    std::string n = "l";
+    n += std::to_string(i);
+    n += ".wx";
+    return n;
+  };
+  for (int i = 1; i <= 41; ++i) fs::create_symlink(link(i - 1), dir / link(i));
   const std::vector<std::string> before = names(dir);
   for (const char* name : {"a.wx", "b.wx", "self.wx", "intoloop.wx", "l41.wx"}) {
     const std::string p = path(name);

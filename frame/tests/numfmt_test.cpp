@@ -8,6 +8,8 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "frame/core/numerics.h"
 #include "frame/core/plainnumber.h"
@@ -156,6 +158,42 @@ TEST(NumberFormats, TheShortRoadGivesTheTextOfTheFullRoad) {
   EXPECT_EQ(checked, 20000 * 23);
 }
 
+// The result rows' patterns take the shortest road where it can: values
+// at every bound of that road (a digit more before the point, four digits
+// and eight, the widest whole number of its cheaper arithmetic, the digits
+// a single or a double carries), just inside and just beyond each, of
+// either sign, read as the full road writes them, with a point, a comma
+// and a separator of two bytes.
+TEST(NumberFormats, TheShortestRoadMeetsTheFullRoadAtItsBounds) {
+  const frame::numberlocale twobytes{"\xd9\xab", " "};  // the Arabic decimal separator
+  for (const frame::numberlocale& loc : {pointlocale, commalocale, twobytes}) {
+    for (int f = 0; f <= 4; ++f) {
+      const std::string p = f == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(f), '0');
+      const double unit = std::pow(10.0, -f);
+      std::vector<double> bounds = {0.0, unit / 2, 4294967295.5 / std::pow(10.0, f + 2),
+                                    (1e8 - 0.5) * unit, (1e4 - 0.5) * unit};
+      for (int k = 0; k <= 15; ++k) {
+        bounds.push_back(std::pow(10.0, k));
+        bounds.push_back(std::pow(10.0, k) - unit / 2);
+      }
+      for (const double b : bounds) {
+        for (double v : {b, std::nextafter(b, 0.0), std::nextafter(b, 1e300), b * (1 - 1e-9),
+                         b * (1 + 1e-9), b - unit, b + unit, b - 0.3 * unit, b + 0.3 * unit}) {
+          for (const double s : {v, -v}) {
+            ASSERT_EQ(fmt(s, p, loc, frame::doubledigits),
+                      frame::detail::fmtfullroad(s, p, loc, frame::doubledigits))
+                << s << " " << p;
+            const float single = static_cast<float>(s);
+            ASSERT_EQ(fmt(single, p, loc, frame::singledigits),
+                      frame::detail::fmtfullroad(single, p, loc, frame::singledigits))
+                << single << " " << p;
+          }
+        }
+      }
+    }
+  }
+}
+
 // The fixed text of a value of 10^15 or more, made independently: the 15
 // significant digits printf gives, then zeros up to the point.
 std::string fixedtext(double v, int fracplaces) {
@@ -218,6 +256,56 @@ TEST(GeneralForm, ShortestTextOfTheStoredValue) {
   EXPECT_EQ(filenumber(static_cast<double>(0.1f)), "0.100000001490116");
   EXPECT_EQ(filenumber(1.0 / 3.0), "0.333333333333333");  // 15 digits for a double
   EXPECT_EQ(filenumber(static_cast<std::int16_t>(-1)), "-1");
+}
+
+// A whole number within the digits of its type is written as its digits,
+// in plain notation; one digit more takes the exponent form.
+TEST(GeneralForm, WholeNumbersAreTheirDigits) {
+  using frame::filenumber;
+  for (long long i = -9999999; i <= 9999999; i += 997) {
+    ASSERT_EQ(filenumber(static_cast<float>(i)), std::to_string(i));
+    ASSERT_EQ(filenumber(static_cast<double>(i) * 100000000 + 12345678),
+              std::to_string(i * 100000000 + 12345678));
+  }
+  for (long long i : {0LL, 1LL, 9LL, 10LL, 9999999LL, -9999999LL}) {
+    EXPECT_EQ(filenumber(static_cast<float>(i)), std::to_string(i));
+  }
+  EXPECT_EQ(filenumber(999999999999999.0), "999999999999999");
+  EXPECT_EQ(filenumber(-999999999999999.0), "-999999999999999");
+  EXPECT_EQ(filenumber(10000000.0f), "1E+07");
+  EXPECT_EQ(filenumber(-10000000.0f), "-1E+07");
+  EXPECT_EQ(filenumber(1e15), "1E+15");
+  EXPECT_EQ(filenumber(-0.0f), "0");
+  EXPECT_EQ(frame::generalform(1234.0, 3), "1.23E+03");  // more digits than allowed
+  EXPECT_EQ(frame::generalform(3000.0f, ","), "3000");
+}
+
+// The plain numbers of the files read as the C library reads them, whole
+// numbers of every length and sign among them (a minus zero stays one);
+// what is no plain number is refused.
+TEST(PlainNumbers, ReadAsTheLibraryReadsThem) {
+  std::vector<std::string> texts = {"0",    "-0",   "+0",    "007",   "-007", "+12",   "3000",
+                                    "-100", "1.5",  "-0.25", "1e3",   "1E+3", "2.5e-3", ".5",
+                                    "5.",   "-5.",  "00000000000000000001"};
+  std::string digits;
+  for (int n = 1; n <= 18; ++n) {
+    digits += static_cast<char>('0' + n % 10);
+    texts.push_back(digits);
+    texts.push_back("-" + digits);
+    texts.push_back("+" + digits);
+  }
+  for (const std::string& t : texts) {
+    double v = 12345;
+    ASSERT_EQ(frame::readplain(t, v), frame::plainerror::none) << t;
+    const double expected = std::strtod(t.c_str(), nullptr);
+    EXPECT_EQ(v, expected) << t;
+    EXPECT_EQ(std::signbit(v), std::signbit(expected)) << t;
+  }
+  for (const char* t : {"", "-", "+", "--1", "+-1", "1-", "1 ", " 1", "1,5", "0x10", "1e", "abc"}) {
+    double v = 12345;
+    EXPECT_EQ(frame::readplain(t, v), frame::plainerror::notanumber) << t;
+    EXPECT_EQ(v, 12345) << t;
+  }
 }
 
 // Every value a field can hold is written so that the reader takes it back.

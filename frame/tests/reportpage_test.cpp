@@ -210,7 +210,7 @@ TEST(ResultRow, VerdictAndDrawing) {
     EXPECT_EQ(row.limittext, "  (0.66)");
   }
   frame::ufline row;
-  frame::setrow(row, "UF = ", {}, 0.5f, 0.6, "", false, "0.000");
+  frame::setrow(row, "UF = ", {}, 0.5f, 0.6, "", false, frame::threedecimals);
   EXPECT_EQ(row.uftext, "0.500");
 
   frame::recordingsurface p(1000, 1000);
@@ -223,6 +223,56 @@ TEST(ResultRow, VerdictAndDrawing) {
   EXPECT_TRUE(t[1].font.bold);
   EXPECT_EQ(t[1].colour, 2);
   EXPECT_EQ(p.forecolor(), 0);
+}
+
+// The row records are written again on every recalculation, in the storage
+// their strings keep: a row written anew holds only its new texts, whether
+// they are as long as the old ones, shorter or longer; numbers in the terms
+// read as fmt writes them, however long the whole (a huge value, a text
+// longer than any row has).
+TEST(ResultRow, ARowWrittenAgainHoldsOnlyItsNewTexts) {
+  using frame::rowtext;
+  using frame::shown;
+  frame::ufline row;
+  struct write {
+    const char* label;
+    double a, b;
+    double uf;
+    bool notpassed;
+    const char* terms;
+    const char* uftext;
+  };
+  const write writes[] = {
+      {"UFs=Siga/Sigk = ", 115.66, 191.8, 0.603, false, "115.7/191.8 = ", "0.60"},
+      {"UFs=Siga/Sigk = ", 235.04, -53.64, 0.42, false, "235.0/-53.6 = ", "0.42"},  // as long
+      {"UF = ", 1.04, 2, 1.2, false, "1.0/2.0 = ", "1.20"},                          // shorter
+      {"UFp=Siga/Sigacr+Sigbp = ", 12345.67, -0.04, 0.2, true, "12345.7/0.0 = ",
+       "not passed"},                                                                 // longer
+      {"UF = ", 0.05, 1e300, 0.5, false, nullptr, "0.50"},  // a huge value
+  };
+  for (const write& w : writes) {
+    frame::setrow(row, w.label, rowtext() << shown(w.a, frame::onedecimal) << "/"
+                                          << shown(w.b, frame::onedecimal) << " = ",
+                  w.uf, 0.6, "  < 0.60", w.notpassed);
+    EXPECT_EQ(row.label, w.label);
+    const std::string terms = w.terms ? std::string(w.terms)
+                                      : frame::fmt(w.a, "0.0") + "/" + frame::fmt(w.b, "0.0") + " = ";
+    EXPECT_EQ(row.terms, terms);
+    EXPECT_EQ(row.uftext, w.uftext);
+    EXPECT_EQ(row.limittext, "  < 0.60");
+  }
+  EXPECT_EQ(row.terms.size(), 4 + 303 + 3);  // "0.1/", 10^300 with ".0", " = "
+
+  // Terms longer than any row: many pieces and numbers, kept whole.
+  rowtext many;
+  std::string expected;
+  for (int i = 0; i < 60; ++i) {
+    const double v = 1000.0 / (i + 1) - 7;
+    many << shown(v, frame::twodecimals) << " + ";
+    expected += frame::fmt(v, "0.00") + " + ";
+  }
+  frame::setrow(row, "UF = ", many, 0.5f, 0.6, "");
+  EXPECT_EQ(row.terms, expected);
 }
 
 // A row that would run past the right edge is printed in a font smaller by

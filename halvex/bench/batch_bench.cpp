@@ -1,13 +1,22 @@
 // A full batch: reading an input file of 101 records of every profile
-// family, computing each record and writing the output file.
+// family, computing each record and writing the output file on the disk
+// of the build; and its parts: the reading, the computing, one
+// record, the durable write and the disk's own write and fsync. Times in
+// whole microseconds, nanoseconds for the reading and for one record (whose
+// CPU column is that of the whole batch).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "frame/core/appstate.h"
+#include "frame/core/fileio.h"
 #include "frame/core/mattable.h"
 #include "halvex/core/batch.h"
 #include "panelchecks/core/checks.h"
@@ -50,7 +59,11 @@ struct benchworld {
 
   benchworld() {
     std::random_device rd;
-    dir = std::filesystem::temp_directory_path() / ("korvel-batchbench-" + std::to_string(rd()));
+    // Beside the bench program, on the disk of the build: the system's
+    // temporary folder may be a memory file system, where an fsync costs
+    // nothing.
+    dir = std::filesystem::read_symlink("/proc/self/exe").parent_path() /
+          ("korvel-batchbench-" + std::to_string(rd()));
     std::filesystem::create_directories(dir);
     input = (dir / "bench.hvi").string();
     output = halvex::resultpath(input);
@@ -68,6 +81,8 @@ struct benchworld {
   }
 };
 
+// What the user waits for: the input file read, every record computed and
+// the output file written through its temporary, fsync and rename.
 void ReadComputeWrite101(benchmark::State& state) {
   benchworld w;
   for (auto _ : state) {
@@ -84,7 +99,20 @@ void ReadComputeWrite101(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(ReadComputeWrite101)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadComputeWrite101)->Unit(benchmark::kMicrosecond);
+
+// Reading the input file alone.
+void Read101(benchmark::State& state) {
+  benchworld w;
+  for (auto _ : state) {
+    const std::string m = halvex::readdbfile(w.input, w.tables, w.batch, w.pc.input);
+    if (!m.empty()) {
+      state.SkipWithError(m.c_str());
+      break;
+    }
+  }
+}
+BENCHMARK(Read101)->Unit(benchmark::kNanosecond);
 
 // Computing and formatting alone, without the files.
 void Compute101(benchmark::State& state) {
@@ -96,7 +124,57 @@ void Compute101(benchmark::State& state) {
     benchmark::DoNotOptimize(text.data());
   }
 }
-BENCHMARK(Compute101)->Unit(benchmark::kMillisecond);
+BENCHMARK(Compute101)->Unit(benchmark::kMicrosecond);
+
+// The cost of one record, computed and written into the output text: the
+// batch of 101 timed and divided by 101.
+void PerRecord(benchmark::State& state) {
+  benchworld w;
+  halvex::readdbfile(w.input, w.tables, w.batch, w.pc.input);
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::string text =
+        halvex::dbfiletext(w.batch, w.pc, w.profile, w.props, w.tables, w.matpl, w.matst);
+    benchmark::DoNotOptimize(text.data());
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(took.count() / halvex::maxbatchrecords);
+  }
+}
+// A fixed count of batches: a minimum time would count the records' time.
+BENCHMARK(PerRecord)->UseManualTime()->Iterations(2000)->Unit(benchmark::kNanosecond);
+
+// The output file's durable replace alone (temporary, write, fsync, rename),
+// with the text of the 101 records: the fixed part of the batch.
+void DurableWrite(benchmark::State& state) {
+  benchworld w;
+  halvex::readdbfile(w.input, w.tables, w.batch, w.pc.input);
+  const std::string text =
+      halvex::dbfiletext(w.batch, w.pc, w.profile, w.props, w.tables, w.matpl, w.matst);
+  for (auto _ : state) frame::writefileatomic(w.output, text);
+  state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(DurableWrite)->Unit(benchmark::kMicrosecond);
+
+// What the disk itself takes: the same text written to a file and synced,
+// without the checks and the rename.
+void DiskFsync(benchmark::State& state) {
+  benchworld w;
+  halvex::readdbfile(w.input, w.tables, w.batch, w.pc.input);
+  const std::string text =
+      halvex::dbfiletext(w.batch, w.pc, w.profile, w.props, w.tables, w.matpl, w.matst);
+  const std::string path = (w.dir / "fsync.out").string();
+  for (auto _ : state) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
+        ::fsync(fd) != 0) {
+      state.SkipWithError("cannot write the file");
+      if (fd >= 0) ::close(fd);
+      break;
+    }
+    ::close(fd);
+  }
+}
+BENCHMARK(DiskFsync)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

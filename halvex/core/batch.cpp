@@ -257,6 +257,14 @@ std::string inputform(double v) {
   return frame::generalform(v, frame::doubledigits, dec);
 }
 
+// The output is built in one string: each number is formatted straight
+// onto its end, as fmt shows it in the precision of its field.
+using frame::appendnumber;
+using frame::onedecimal;
+using frame::threedecimals;
+using frame::twodecimals;
+constexpr frame::numpattern widths("00.0");
+
 // The designation of the output line: the profile's dimensions behind a
 // prefix of its own ("Built-up:L200x90x9.0x12.0").
 std::string batchdesignation(const profiles::stiffprofile& p) {
@@ -295,30 +303,50 @@ outcome outcomeof(const panelcase& pc) {
 
 // A usage factor of a result row, or the word for one without value.
 template <class T>
-std::string uf(T value, const char* pattern, const panelchecks::ufline& row) {
-  return row.uftext == panelchecks::notpassedtext ? std::string(notpassedword)
-                                                  : fmt(value, pattern);
+void putuf(std::string& s, T value, const frame::numpattern& pattern,
+           const panelchecks::ufline& row) {
+  if (row.uftext == panelchecks::notpassedtext) {
+    s += notpassedword;
+  } else {
+    appendnumber(s, value, pattern);
+  }
 }
 
-// The line of a record just computed in pc (`usable` false: a record that
-// is no case, whose profile was not loaded).
-std::string recordline(const panelcase& pc, const profiles::stiffprofile& pr, bool usable) {
+// Appends the line of a record just computed in pc (`usable` false: a
+// record that is no case, whose profile was not loaded).
+void putrecordline(std::string& s, const panelcase& pc, const profiles::stiffprofile& pr,
+                   bool usable) {
   const panelinput& in = pc.input;
   const outcome o = outcomeof(pc);
   const bool stiffmade = o == outcome::complete;
-  std::string s = in.ident + " " + (usable ? batchdesignation(pr) : std::string(novalue)) + " ";
+  s += in.ident;
+  s += ' ';
+  s += usable ? batchdesignation(pr) : std::string(novalue);
+  s += ' ';
 
   // Factors and lt the stiffener check recommends exist only when it ran.
   const bool sniped = profiles::snipedends(in.sniped);
   const panelchecks::notcomputed nc = panelchecks::recommendednotcomputed(pc);
   const bool stalefactors = sniped ? nc.sniped : nc.continuous;
-  auto factor = [&](double v) { return stalefactors ? std::string(novalue) : fmt(v, "0.0"); };
-  auto factorsingle = [&](float v) { return stalefactors ? std::string(novalue) : fmt(v, "0.0"); };
+  const auto factor = [&](auto v) {
+    if (stalefactors) {
+      s += novalue;
+    } else {
+      appendnumber(s, v, onedecimal);
+    }
+  };
   if (sniped) {
-    s += factorsingle(in.stks) + " " + factorsingle(in.stms);
+    factor(in.stks);
+    s += ' ';
+    factor(in.stms);
   } else {
-    s += factorsingle(in.stkpc) + " " + factor(in.stksc) + " " + factorsingle(in.stmpc) + " " +
-         factor(in.stmsc);
+    factor(in.stkpc);
+    s += ' ';
+    factor(in.stksc);
+    s += ' ';
+    factor(in.stmpc);
+    s += ' ';
+    factor(in.stmsc);
   }
   const std::string lt = nc.lt ? std::string(novalue) : inputform(in.lt);
   for (const std::string& v :
@@ -326,28 +354,46 @@ std::string recordline(const panelcase& pc, const profiles::stiffprofile& pr, bo
         inputform(in.s[2]), inputform(in.lv[1]), inputform(in.lv[2]), lt, inputform(in.sigx1),
         inputform(in.sigx2), inputform(in.sigy1), inputform(in.sigy3), inputform(in.tau),
         inputform(in.p)}) {
-    s += " " + v;
+    s += ' ';
+    s += v;
   }
 
   if (stiffmade) {
     const panelchecks::stiffresults& pl = pc.plind;
     const panelchecks::stiffresults& st = pc.stind;
-    for (const std::string& v :
-         {fmt(pl.se, "00.0"), fmt(pl.siga, "0.0"), fmt(static_cast<float>(pl.sigacr), "0.0"),
-          fmt(pl.sigbp, "0.0"), fmt(pl.sigbs, "0.0"), fmt(pl.sige, "0.0"), fmt(in.fyp, "0.0"),
-          fmt(in.fys, "0.0"), fmt(static_cast<float>(st.se), "00.0"), fmt(st.siga, "0.0"),
-          fmt(st.sigacr, "0.0"), fmt(st.sigbs, "0.0"), fmt(st.sigbp, "0.0"),
-          fmt(st.sige, "0.0"), fmt(st.sigk, "0.0"), uf(pl.ufp, "0.000", pc.plindrowp),
-          uf(pl.ufs, "0.00", pc.plindrows), uf(st.ufs, "0.00", pc.stindrows),
-          uf(st.ufp, "0.00", pc.stindrowp)}) {
-      s += " " + v;
-    }
+    const auto put = [&](auto v, const frame::numpattern& p) {
+      s += ' ';
+      appendnumber(s, v, p);
+    };
+    put(pl.se, widths);
+    put(pl.siga, onedecimal);
+    put(static_cast<float>(pl.sigacr), onedecimal);
+    put(pl.sigbp, onedecimal);
+    put(pl.sigbs, onedecimal);
+    put(pl.sige, onedecimal);
+    put(in.fyp, onedecimal);
+    put(in.fys, onedecimal);
+    put(static_cast<float>(st.se), widths);
+    put(st.siga, onedecimal);
+    put(st.sigacr, onedecimal);
+    put(st.sigbs, onedecimal);
+    put(st.sigbp, onedecimal);
+    put(st.sige, onedecimal);
+    put(st.sigk, onedecimal);
+    s += ' ';
+    putuf(s, pl.ufp, threedecimals, pc.plindrowp);
+    s += ' ';
+    putuf(s, pl.ufs, twodecimals, pc.plindrows);
+    s += ' ';
+    putuf(s, st.ufs, twodecimals, pc.stindrows);
+    s += ' ';
+    putuf(s, st.ufp, twodecimals, pc.stindrowp);
   } else {
     const panelchecks::calcflags& f = pc.flags;
     const char* word = o == outcome::flagged
                            ? (f.cyerr ? "Cy-ERR" : f.ctauerr ? "Ctau-ERR" : "se-ERR")
                            : notmadeword;
-    s += " ";
+    s += ' ';
     if (usable) {
       s += word;
     } else {
@@ -355,7 +401,7 @@ std::string recordline(const panelcase& pc, const profiles::stiffprofile& pr, bo
       s += notcomputedword;
       for (char c : pc.fault.reason) s += c == ' ' ? '-' : c;
     }
-    for (int k = 0; k < 18; ++k) s += std::string(" ") + " - ";
+    for (int k = 0; k < 18; ++k) s += "  - ";
   }
 
   if (o == outcome::fault) {
@@ -363,16 +409,18 @@ std::string recordline(const panelcase& pc, const profiles::stiffprofile& pr, bo
   } else {
     const panelchecks::plateresults& pl = pc.plate;
     const auto& buck = in.uls != 0 ? pl.ufbuckuls : pl.ufbucksls;
-    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) inside
-    // std::string on " " + a temporary string.
     for (int i = 1; i <= 2; ++i) {
       s += ' ';
-      s += uf(buck[i], "0.00", pl.buckrow[i]);
+      putuf(s, buck[i], twodecimals, pl.buckrow[i]);
       s += '/';
-      s += pl.latnotpassed[i] ? std::string(notpassedword) : fmt(pl.uflat[i], "0.00");
+      if (pl.latnotpassed[i]) {
+        s += notpassedword;
+      } else {
+        appendnumber(s, pl.uflat[i], twodecimals);
+      }
     }
   }
-  return s + "\r\n";
+  s += "\r\n";
 }
 
 std::string headerlines(const panelinput& in) {
@@ -513,7 +561,7 @@ std::string dbfiletext(const batchdata& batch, panelcase pc, profiles::stiffprof
   out.reserve(out.size() + static_cast<std::size_t>(batch.batchcount) * 320);
   for (int i = 0; i < batch.batchcount; ++i) {
     calcdbrecord(batch, i, pc, profile, props, tables, matpl, matst);
-    out += recordline(pc, profile, batch.records[static_cast<std::size_t>(i)].unusable.empty());
+    putrecordline(out, pc, profile, batch.records[static_cast<std::size_t>(i)].unusable.empty());
   }
   return out;
 }

@@ -208,10 +208,10 @@ TEST_F(CaseFile, DamagedFilesChangeNothing) {
     // against it.
     s.tables.lprof.last = 10;
     std::vector<std::string> l = newcaselines;
-    // Strings moved in whole: GCC 12 at -O3 warns falsely (-Wrestrict)
-    // about assigning a C string in place.
-    l[9] = std::string("0");  // L from the table
-    if (d.line > 0) l[static_cast<std::size_t>(d.line - 1)] = std::string(d.value);
+    // L from the table; a new string moved in: GCC 12 at -O3 warns falsely
+    // (-Wrestrict) on assigning the text in place.
+    l[9] = std::string("0");
+    if (d.line > 0) l[static_cast<std::size_t>(d.line - 1)] = d.value;
     l.resize(l.size() - static_cast<std::size_t>(d.drop));
     const std::string p = path("damaged.hvx");
     write(p, joined(l) + d.append);

@@ -122,39 +122,43 @@ interaction usagefactors(double siga, double sigacr, double sige, double columnb
 }
 
 namespace {
-// The terms' numbers, held in place until appended to their rows.
-const frame::numpattern onedecimal("0.0");
-const frame::numpattern twodecimals("0.00");
-frame::numtext f1(double x) { return frame::fmttext(x, onedecimal); }
-frame::numtext f1(float x) { return frame::fmttext(x, onedecimal); }
+using frame::onedecimal;
+using frame::twodecimals;
+// The terms' numbers, formatted where their rows are built; those that
+// stand in several places are formatted once (t1) and copied.
+frame::rownumber f1(double x) { return frame::shown(x, onedecimal); }
+frame::rownumber f1(float x) { return frame::shown(x, onedecimal); }
+frame::numtext t1(double x) { return frame::fmttext(x, onedecimal); }
+frame::numtext t1(float x) { return frame::fmttext(x, onedecimal); }
 }  // namespace
 
 void interactionrows(const rowvalues& plate, const rowvalues& free, single fyp, single fys,
                      single ufb, ufline& platecol, ufline& plateside, ufline& freecol,
                      ufline& freeside) {
   using detail::setrow;
+  using frame::rowtext;
   std::string limittext = "  < ";
   limittext += frame::fmttext(ufb, twodecimals).view();
   {
-    const frame::numtext siga = f1(free.siga), sige = f1(free.sige), sigk = f1(free.sigk);
+    const frame::numtext siga = t1(free.siga), sige = t1(free.sige), sigk = t1(free.sigk);
     setrow(freecol, "UFs=Siga/Sigacr+Sigbs/(1-Siga/SigE)/Sigk = ",
-           {siga, "/", f1(free.sigacr), " + ", f1(free.sigbs), "/(1-", siga, "/", sige, ")/", sigk,
-            " = "},
+           rowtext() << siga << "/" << f1(free.sigacr) << " + " << f1(free.sigbs) << "/(1-" << siga
+                     << "/" << sige << ")/" << sigk << " = ",
            free.ufs, ufb, limittext, free.notpassed);
     setrow(freeside, "UFp=-Siga/Sigk+Sigbp/(1-Siga/SigE)/Sigk = ",
-           {f1(-free.siga), "/", sigk, " + ", f1(free.sigbp), "/(1-", siga, "/", sige, ")/", sigk,
-            " = "},
+           rowtext() << f1(-free.siga) << "/" << sigk << " + " << f1(free.sigbp) << "/(1-" << siga
+                     << "/" << sige << ")/" << sigk << " = ",
            free.ufp, ufb, limittext, free.notpassed);
   }
   {
-    const frame::numtext siga = f1(plate.siga), sige = f1(plate.sige), fystext = f1(fys);
+    const frame::numtext siga = t1(plate.siga), sige = t1(plate.sige), fystext = t1(fys);
     setrow(platecol, "UFp=Siga/Sigacr+Sigbp/(1-Siga/SigE)/Sigk = ",
-           {siga, "/", f1(static_cast<single>(plate.sigacr)), " + ", f1(plate.sigbp), "/(1 -", siga,
-            "/", sige, ")/", f1(fyp), " = "},
+           rowtext() << siga << "/" << f1(static_cast<single>(plate.sigacr)) << " + "
+                     << f1(plate.sigbp) << "/(1 -" << siga << "/" << sige << ")/" << f1(fyp) << " = ",
            plate.ufp, ufb, limittext, plate.notpassed);
     setrow(plateside, "UFs=-Siga/Sigk+Sigbs/(1-Siga/SigE)/Sigk = ",
-           {f1(-plate.siga), "/", fystext, " + ", f1(plate.sigbs), "/(1-", siga, "/", sige, ")/",
-            fystext, " = "},
+           rowtext() << f1(-plate.siga) << "/" << fystext << " + " << f1(plate.sigbs) << "/(1-"
+                     << siga << "/" << sige << ")/" << fystext << " = ",
            plate.ufs, ufb, limittext, plate.notpassed);
   }
 }

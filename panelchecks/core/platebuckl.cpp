@@ -1,5 +1,8 @@
 // Buckling of the two plate fields under the combined in-plane stresses and
 // their capacity for lateral pressure, with the plate result rows.
+#include <bit>
+#include <cstdint>
+
 #include "frame/core/numfmt.h"
 #include "panelchecks/core/checks.h"
 #include "panelchecks/core/internal.h"
@@ -31,12 +34,38 @@ struct fieldresult {
   bool notpassed = false;  // no finite positive lateral usage factor
 };
 
-}  // namespace
+// The powers of the slenderness sum, remembered from the field before: the
+// two plate fields of a panel are often alike (equal spacings and
+// distances, the same transverse and shear stresses), and a power whose
+// base and exponent are bit for bit those of the other field is that
+// field's value.
+class fieldpowers {
+ public:
+  enum term { longitudinal, transverse, shear, sum };
 
-namespace {
-const frame::numpattern onedecimal("0.0");
-const frame::numpattern twodecimals("0.00");
-const frame::numpattern threedecimals("0.000");
+  double pow(term t, double base, double exponent) {
+    last& l = last_[t];
+    const auto b = std::bit_cast<std::uint64_t>(base);
+    const auto x = std::bit_cast<std::uint64_t>(exponent);
+    if (l.known && l.base == b && l.exponent == x) return l.value;
+    const double v = num::pow(base, exponent);  // raises before anything is kept
+    l = {true, b, x, v};
+    return v;
+  }
+
+ private:
+  struct last {
+    bool known = false;
+    std::uint64_t base = 0, exponent = 0;
+    double value = 0;
+  };
+  last last_[4];
+};
+
+using frame::onedecimal;
+using frame::threedecimals;
+using frame::twodecimals;
+
 }  // namespace
 
 void calcplatebuckl(panelcase& pc, std::vector<std::string>& warnings) {
@@ -51,6 +80,7 @@ void calcplatebuckl(panelcase& pc, std::vector<std::string>& warnings) {
     const single c0 = plateconstant(in.e);
     const double fyp = in.fyp;
     const single tauabs = sgl(std::fabs(in.tau));
+    fieldpowers powers;
     for (int i = 1; i <= fields; ++i) {
       step = i == 1 ? "plate field 1" : "plate field 2";
       fieldresult& r = out[i];
@@ -101,10 +131,11 @@ void calcplatebuckl(panelcase& pc, std::vector<std::string>& warnings) {
       // loaded: zero slenderness, the critical stress is fyp.
       r.lambdae = 0;
       if (r.sigj != 0) {
-        const double sum = num::pow(num::div(sx, r.sigex), c) +
-                           num::pow(num::div(sy, r.sigey), c) +
-                           num::pow(sgl(num::div(tauabs, r.sigetau)), c);
-        const single lam2 = sgl(num::div(fyp, r.sigj) * num::pow(sum, num::div(1.0, c)));
+        const double sum = powers.pow(fieldpowers::longitudinal, num::div(sx, r.sigex), c) +
+                           powers.pow(fieldpowers::transverse, num::div(sy, r.sigey), c) +
+                           powers.pow(fieldpowers::shear, sgl(num::div(tauabs, r.sigetau)), c);
+        const single lam2 =
+            sgl(num::div(fyp, r.sigj) * powers.pow(fieldpowers::sum, sum, num::div(1.0, c)));
         r.lambdae = sgl(num::sqrt(lam2));
       }
       const double l4 = sq(sq(r.lambdae));
@@ -153,7 +184,6 @@ void calcplatebuckl(panelcase& pc, std::vector<std::string>& warnings) {
   const double limit = static_cast<double>(in.ufb) * 1.1;
   std::string limittext = "  < ";
   limittext += frame::fmttext(limit, twodecimals).view();
-  const frame::numtext ptext = frame::fmttext(lateral ? std::fabs(in.p) : 0.0f, threedecimals);
   for (int i = 1; i <= fields; ++i) {
     const fieldresult& r = out[i];
     res.sigex[i] = r.sigex;
@@ -167,23 +197,31 @@ void calcplatebuckl(panelcase& pc, std::vector<std::string>& warnings) {
     res.ufbuckuls[i] = r.ufuls;
     res.uflat[i] = r.uflat;
     res.latnotpassed[i] = r.notpassed;
-    const frame::numtext sigj = frame::fmttext(r.sigj, onedecimal);
-    const std::string label = i == 1 ? "PL1: Buckling - UF = Sigj/Sigcr = "
-                                     : "PL2: Buckling - UF = Sigj/Sigcr = ";
+    const std::string_view label = i == 1 ? "PL1: Buckling - UF = Sigj/Sigcr = "
+                                          : "PL2: Buckling - UF = Sigj/Sigcr = ";
     if (in.uls == 0) {
-      setrow(res.buckrow[i], label, {sigj, "/", frame::fmttext(r.sigcrsls, onedecimal), " = "}, r.ufsls, limit,
-             limittext, r.sigcrsls <= 0);
+      setrow(res.buckrow[i], label,
+             frame::rowtext() << frame::shown(r.sigj, onedecimal) << "/"
+                              << frame::shown(r.sigcrsls, onedecimal) << " = ",
+             r.ufsls, limit, limittext, r.sigcrsls <= 0);
     } else {
-      setrow(res.buckrow[i], label, {sigj, "/", frame::fmttext(r.sigcruls, onedecimal), " = "}, r.ufuls, limit,
-             limittext, r.sigcruls <= 0);
+      setrow(res.buckrow[i], label,
+             frame::rowtext() << frame::shown(r.sigj, onedecimal) << "/"
+                              << frame::shown(r.sigcruls, onedecimal) << " = ",
+             r.ufuls, limit, limittext, r.sigcruls <= 0);
     }
     if (!lateral) continue;
     res.sigjmid[i] = r.sigjmid;
     res.pd[i] = r.pd;
-    const frame::numtext pd = frame::fmttext(r.pd, threedecimals);
-    setrow(res.latrow[i], "       Lateral   - UF = p/pd = ",
-           {ptext, "/", r.marked ? std::string_view("-") : pd.view(), " = "}, res.uflat[i], limit,
-           limittext, r.notpassed);
+    frame::rowtext terms;
+    terms << frame::shown(std::fabs(in.p), threedecimals) << "/";
+    if (r.marked) {
+      terms << "-";
+    } else {
+      terms << frame::shown(r.pd, threedecimals);
+    }
+    setrow(res.latrow[i], "       Lateral   - UF = p/pd = ", terms << " = ",
+           res.uflat[i], limit, limittext, r.notpassed);
   }
 }
 

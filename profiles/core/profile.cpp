@@ -43,28 +43,49 @@ double steelmass(double area) { return num::dbl(area * 7850.0 / 1000000.0); }
 }  // namespace
 
 std::string designationdimensions(profilevariant variant, int type, const stiffprofile& p) {
-  // A dimension without a value (an empty line of a case file) is an empty
+  static constexpr frame::numpattern whole("00"), tenths("0.0"), flange("#0.0");
+  // The dimensions that the type shows, each as its pattern gives it. A
+  // dimension without a value (an empty line of a case file) is an empty
   // text here as everywhere.
-  const auto fmt = [](double v, const char* pattern) { return frame::valuetext(v, pattern); };
-  const std::string ht = fmt(p.h, "00") + "x" + fmt(p.tw, "0.0");
-  const std::string hbt = fmt(p.h, "00") + "x" + fmt(p.b, "00") + "x" + fmt(p.tw, "0.0");
+  std::string s;
+  const auto put = [&](double v, const frame::numpattern& pattern) {
+    if (!frame::novalue(v)) frame::appendnumber(s, v, pattern);
+  };
+  // H x tw (flat bars, HP), or H x B x tw, then tf where the type shows it
+  const bool flangewidth = type != proftypes::fbtable && type != proftypes::fbbuiltup &&
+                           type != proftypes::hp;
+  put(p.h, whole);
+  s += 'x';
+  if (flangewidth) {
+    put(p.b, whole);
+    s += 'x';
+  }
+  put(p.tw, tenths);
   switch (type) {
     case proftypes::ltable:
     case proftypes::lbuiltup:
     case proftypes::ttable:
     case proftypes::tbuiltup:
-      return hbt + "x" + fmt(p.tf, "#0.0");
+      s += 'x';
+      put(p.tf, flange);
+      break;
     case proftypes::fbtable:
     case proftypes::fbbuiltup:
     case proftypes::hp:
-      return ht;
     case proftypes::rhs:
-      return hbt;
+      break;
     case proftypes::u:
-      return variant == profilevariant::wendrix ? hbt + "x" + fmt(p.tf, "0.0") : hbt;
+      if (variant == profilevariant::wendrix) {
+        s += 'x';
+        put(p.tf, tenths);
+      }
+      break;
     default:  // I built up
-      return hbt + "x" + fmt(p.tf, "0.0");
+      s += 'x';
+      put(p.tf, tenths);
+      break;
   }
+  return s;
 }
 
 std::string designation(profilevariant variant, int type, const stiffprofile& p) {
