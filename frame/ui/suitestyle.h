@@ -1,18 +1,34 @@
 // The windows' style: the platform's own (Fusion where there is no desktop
-// style), with one thing drawn more cheaply.
+// style), with two frames drawn more cheaply.
 //
-// Fusion draws a group box's frame by stretching a small picture over the
-// whole box, its inside included (a faint tint, black at 3/255), and it
-// stretches it with smooth (bilinear) filtering: 5 to 10 ns a pixel, 0.5
-// to 1.6 ms for a frame the size of the calculators', each time the frame
-// is painted. The picture does not change along its stretched parts, so
-// the plain (nearest pixel) stretch gives the same frame, a third of the
-// cost: only where a corner meets an edge do pixels differ, by at most one
-// level of 255. That is how this style has Fusion draw it; other styles
-// draw their frames their own way.
+// Group boxes. Fusion draws a group box's frame by stretching a small
+// picture over the whole box, its inside included (a faint tint, black at
+// 3/255): a scaled drawing of the picture, 3 to 10 ns a pixel, up to 2 ms
+// for the largest frame of the calculators. This style lets Fusion say which
+// pieces of its picture it draws where (into a recording that paints
+// nothing), then draws the pieces drawn at their own size as they are and
+// the stretched pieces whose rows or columns hold one colour each as plain
+// fills of those colours: the pixels of the picture stretched to the
+// nearest pixel, at the cost of a fill. (Fusion's own smooth stretch differs
+// from that only where a corner meets an edge, by at most one level of
+// 255.) Any other piece is stretched to the nearest pixel.
+//
+// Tall frames. Qt's raster engine hands a fill or a line that covers about
+// a hundred rows or more to a pool of threads, which it starts on the first
+// such paint: at the start of a calculator that costs more than the frames
+// it draws (a tab frame's sides, a group box's inside). This style draws
+// those frames in bands of fewer rows: the same pixels, on the thread that
+// paints.
+//
+// Other styles draw their frames their own way.
 #pragma once
 
+#include <QColor>
 #include <QProxyStyle>
+#include <QRect>
+#include <map>
+#include <tuple>
+#include <vector>
 
 namespace frame::ui {
 
@@ -25,8 +41,20 @@ class suitestyle : public QProxyStyle {
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
 
+  // How a stretched piece of a picture is drawn: as one colour, a colour a
+  // row (stretched across), a colour a column (stretched down), or
+  // stretched as it is.
+  struct piecefill {
+    enum class kind { stretched, plain, rows, columns } how = kind::stretched;
+    std::vector<QColor> colours;
+  };
+
  private:
+  bool drawgroupboxframe(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+
   bool fusion_ = false;
+  // What each stretched piece (picture, source rectangle) is, once looked at.
+  mutable std::map<std::tuple<qint64, int, int, int, int>, piecefill> pieces_;
 };
 
 }  // namespace frame::ui

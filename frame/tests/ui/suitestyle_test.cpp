@@ -1,5 +1,5 @@
-// The windows' style against the platform's own: the group box frames it
-// draws more cheaply look as the style's own.
+// The windows' style against the platform's own: the group box and tab
+// frames it draws more cheaply look as the style's own.
 #include "frame/ui/suitestyle.h"
 
 #include <gtest/gtest.h>
@@ -8,12 +8,16 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
 
 #include "frame/tests/guitest.h"
+#include "frame/ui/twips.h"
 
 namespace {
 
@@ -36,6 +40,71 @@ QImage frames(QStyle* style) {
   korveltest::settle();
   QImage img = top.grab().toImage().convertToFormat(QImage::Format_RGB32);
   return img;
+}
+
+// The platform style with its group box frame picture stretched to the
+// nearest pixel (no smooth filtering): what the windows' style is to give
+// pixel for pixel.
+class neareststretch : public QProxyStyle {
+ public:
+  explicit neareststretch(const QString& key) : QProxyStyle(QStyleFactory::create(key)) {}
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    painter->save();
+    if (element == PE_FrameGroupBox) painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    painter->restore();
+  }
+};
+
+// Pixels that differ between two pictures of one size.
+int differing(const QImage& a, const QImage& b) {
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+  }
+  return n;
+}
+
+// Group boxes of several sizes, nested, and tab frames from short to tall,
+// on a window painted in `format`, drawn by `style`.
+QImage framesin(QStyle* style, QImage::Format format) {
+  QWidget top;
+  top.setStyle(style);
+  top.resize(700, 520);
+  const QRect boxes[] = {{5, 5, 13, 13}, {25, 5, 40, 97}, {70, 5, 200, 96}, {280, 5, 410, 300}};
+  for (const QRect& r : boxes) {
+    auto* g = new QGroupBox("Stresses (MPa)", &top);
+    g->setGeometry(r);
+  }
+  auto* inner = new QGroupBox("Geometry (mm)", top.findChildren<QGroupBox*>().last());
+  inner->setGeometry(10, 30, 300, 250);
+  const int tabheights[] = {40, 64, 65, 96, 97, 129, 200};
+  int x = 5;
+  for (int h : tabheights) {
+    auto* t = new frame::ui::tabcontrol(&top, {"Continuous", "Sniped"}, 300);
+    t->setGeometry(x, 310, 95, h);
+    x += 98;
+  }
+  for (QWidget* w : top.findChildren<QWidget*>()) w->setStyle(style);
+  top.show();
+  korveltest::settle();
+  QImage img(top.size(), format);
+  img.fill(Qt::white);
+  top.render(&img);
+  return img.convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(SuiteStyle, FramesArePixelForPixelThePlatformStylesToTheNearestPixel) {
+  const auto* own = qobject_cast<frame::ui::suitestyle*>(QApplication::style());
+  ASSERT_NE(own, nullptr);
+  for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+    neareststretch platform(own->baseStyle()->name());
+    frame::ui::suitestyle ours(own->baseStyle()->name());
+    const QImage theirs = framesin(&platform, format), mine = framesin(&ours, format);
+    ASSERT_EQ(theirs.size(), mine.size());
+    EXPECT_EQ(differing(theirs, mine), 0) << "format " << int(format);
+  }
 }
 
 TEST(SuiteStyle, IsTheWindowsStyle) {
