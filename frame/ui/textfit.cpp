@@ -11,7 +11,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
-#include <QTextStream>
+#include <QVarLengthArray>
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
@@ -196,42 +196,62 @@ QFont withstretch(QFont f, int stretch) {
   return f;
 }
 
-// Everything a fitting of `w` depends on: its text or texts, its size and
-// room, its font and design font, the faces the system has, the style. The
-// same key again gives the same fitting, so it is not measured again.
-QString fitkey(const QWidget* w, double minimum) {
-  QString k;
-  QTextStream out(&k);
-  const QChar sep(0x1f);
+// Everything a fitting of `w` depends on but its fonts: its text or texts,
+// its size and room, the faces the system has, the style. The same inputs
+// again, with the font the fitting gave still the control's, give the same
+// fitting, so it is not measured again. (The design font changes only
+// through a font the program gives the control, see designfont().)
+struct fitinputs {
+  QVarLengthArray<int, 32> numbers;
+  QStringList texts;
+  double minimum = 0;
+  quintptr style = 0;
+  bool operator==(const fitinputs& o) const {
+    return minimum == o.minimum && style == o.style && numbers == o.numbers && texts == o.texts;
+  }
+};
+
+fitinputs inputsof(const QWidget* w, double minimum) {
+  fitinputs in;
+  in.minimum = minimum;
+  in.style = reinterpret_cast<quintptr>(w->style());
+  auto& n = in.numbers;
   const QRect c = w->contentsRect();
-  out << w->width() << 'x' << w->height() << sep << c.left() << ',' << c.top() << ',' << c.width() << ','
-      << c.height() << sep << w->font().key() << sep << w->property(designproperty).value<QFont>().key() << sep
-      << minimum << sep << fontgeneration() << sep << reinterpret_cast<quintptr>(w->style()) << sep;
+  n << w->width() << w->height() << c.left() << c.top() << c.width() << c.height()
+    << static_cast<int>(fontgeneration());
   if (const auto* l = qobject_cast<const QLabel*>(w)) {
-    out << l->margin() << ',' << l->indent() << ',' << l->frameWidth() << ',' << int(l->alignment()) << ','
-        << l->wordWrap() << ',' << l->pixmap().isNull() << sep << l->text();
+    n << l->margin() << l->indent() << l->frameWidth() << int(l->alignment()) << l->wordWrap()
+      << l->pixmap().isNull();
+    in.texts << l->text();
   } else if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
     const QMargins m = e->textMargins();
-    out << m.left() << ',' << m.top() << ',' << m.right() << ',' << m.bottom() << ',' << e->hasFrame() << ','
-        << e->isReadOnly() << sep << e->displayText();
+    n << m.left() << m.top() << m.right() << m.bottom() << e->hasFrame() << e->isReadOnly();
+    in.texts << e->displayText();
   } else if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
-    out << b->icon().isNull() << ',' << b->iconSize().width() << ',' << b->iconSize().height();
-    if (const auto* p = qobject_cast<const QPushButton*>(w)) {
-      out << ',' << p->autoDefault() << ',' << p->isDefault() << ',' << p->isFlat();
-    }
-    out << sep << b->text();
+    n << b->icon().isNull() << b->iconSize().width() << b->iconSize().height();
+    if (const auto* p = qobject_cast<const QPushButton*>(w)) n << p->autoDefault() << p->isDefault() << p->isFlat();
+    in.texts << b->text();
   } else if (const auto* cb = qobject_cast<const QComboBox*>(w)) {
-    out << cb->isEditable() << ',' << cb->hasFrame() << ',' << cb->count();
-    for (int i = 0; i < cb->count(); ++i) out << sep << cb->itemText(i);
+    n << cb->isEditable() << cb->hasFrame() << cb->count();
+    for (int i = 0; i < cb->count(); ++i) in.texts << cb->itemText(i);
   } else if (const auto* t = qobject_cast<const QTabBar*>(w)) {
-    out << int(t->shape()) << ',' << t->documentMode() << ',' << t->count();
+    n << int(t->shape()) << t->documentMode() << t->count();
     for (int i = 0; i < t->count(); ++i) {
       const QRect r = t->tabRect(i);
-      out << sep << r.left() << ',' << r.top() << ',' << r.width() << ',' << r.height() << ',' << t->tabText(i);
+      n << r.left() << r.top() << r.width() << r.height();
+      in.texts << t->tabText(i);
     }
   }
-  out.flush();
-  return k;
+  return in;
+}
+
+// Whether the last fitting of `w` stands for `now`.
+bool stands(const QWidget* w, const fitinputs& now) {
+  const QVariant last = w->property(keyproperty);
+  if (last.metaType() != QMetaType::fromType<fitinputs>()) return false;
+  if (!(*static_cast<const fitinputs*>(last.constData()) == now)) return false;
+  const QVariant fitfont = w->property(fittedproperty);
+  return fitfont.isValid() && w->font() == fitfont.value<QFont>();
 }
 
 }  // namespace
@@ -248,8 +268,8 @@ bool textfits(const QWidget* w, const QFont& font) {
 void fittext(QWidget* w, double minimum) {
   if (w == nullptr || !fitted(w)) return;
   // Nothing the last fitting depended on has changed: it stands.
-  const QVariant last = w->property(keyproperty);
-  if (last.isValid() && last.toString() == fitkey(w, minimum)) return;
+  fitinputs in = inputsof(w, minimum);
+  if (stands(w, in)) return;
   const QFont design = designfont(w);
   QFont f = design;
   if (!textfits(w, f)) {
@@ -288,8 +308,12 @@ void fittext(QWidget* w, double minimum) {
     }
   }
   w->setProperty(fittedproperty, f);
-  if (!(w->font() == f)) w->setFont(f);
-  w->setProperty(keyproperty, fitkey(w, minimum));
+  if (!(w->font() == f)) {
+    w->setFont(f);
+    // What follows the font (a tab's place, say) is as the font left it.
+    in = inputsof(w, minimum);
+  }
+  w->setProperty(keyproperty, QVariant::fromValue(in));
 }
 
 void fittexts(QWidget* root) {
