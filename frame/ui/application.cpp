@@ -107,7 +107,7 @@ void setupapplication(const QString& title) {
   QApplication::setStyle(new suitestyle(QApplication::style()->name()));
   // The windows are laid out in twips for an 8-point sans serif.
   QApplication::setFont(QFont("MS Sans Serif", 8));
-  QApplication::setWindowIcon(suiteicon());
+  QApplication::setWindowIcon(madewhenasked(suiteicon));
   applynumberlocale(QLocale());
 }
 

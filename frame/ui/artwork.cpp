@@ -1,8 +1,10 @@
 #include "frame/ui/artwork.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <memory>
 
 namespace frame::ui {
 
@@ -78,6 +80,51 @@ QPixmap logopixmap(int side) {
   drawstiffenedpanel(p, QRectF(0, side * 0.1, side, side * 0.8), panelcolours{});
   return pm;
 }
+
+namespace {
+
+// Hands everything to the icon made on the first call; its copies share it.
+class whenasked : public QIconEngine {
+ public:
+  explicit whenasked(std::function<QIcon()> make) : made_(std::make_shared<made>()) { made_->make = std::move(make); }
+  void paint(QPainter* p, const QRect& r, QIcon::Mode mode, QIcon::State state) override {
+    icon().paint(p, r, Qt::AlignCenter, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return icon().pixmap(size, mode, state);
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+    return icon().pixmap(size, scale, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return icon().actualSize(size, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    return icon().availableSizes(mode, state);
+  }
+  // Not null, as make promises: asking makes nothing.
+  bool isNull() override { return false; }
+  QString key() const override { return QStringLiteral("korvelwhenasked"); }
+  QIconEngine* clone() const override { return new whenasked(*this); }
+
+ private:
+  struct made {
+    std::function<QIcon()> make;
+    QIcon icon;
+  };
+  const QIcon& icon() {
+    if (made_->make) {
+      made_->icon = made_->make();
+      made_->make = nullptr;
+    }
+    return made_->icon;
+  }
+  std::shared_ptr<made> made_;
+};
+
+}  // namespace
+
+QIcon madewhenasked(std::function<QIcon()> make) { return QIcon(new whenasked(std::move(make))); }
 
 QIcon suiteicon() {
   QIcon icon;

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QRectF>
+#include <functional>
 
 class QPainter;
 
@@ -26,6 +27,12 @@ void drawstiffenedpanel(QPainter& p, const QRectF& box, const panelcolours& colo
 // The suite's icon: the panel with its middle stiffener red, drawn at
 // 16, 32 and 48 pixels.
 QIcon suiteicon();
+
+// An icon that is `make`'s, made when it is first drawn or measured: one
+// that may never be shown (a window icon where the platform shows none,
+// the menu bar's overflow button) costs nothing until it is. `make` is to
+// give an icon that is not null.
+QIcon madewhenasked(std::function<QIcon()> make);
 
 // The about boxes' logo: the icon's panel on a square of `side` pixels.
 QPixmap logopixmap(int side);

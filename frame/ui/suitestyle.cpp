@@ -5,9 +5,12 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <algorithm>
+
+#include "frame/ui/artwork.h"
 
 namespace frame::ui {
 
@@ -227,6 +230,20 @@ bool suitestyle::drawgroupboxframe(const QStyleOption* option, QPainter* painter
     }
   }
   return true;
+}
+
+QIcon suitestyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
+  if ((icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton) ||
+      option != nullptr || baseStyle() == nullptr) {
+    return QProxyStyle::standardIcon(icon, option, widget);
+  }
+  const QPointer<QStyle> base(baseStyle());
+  const QPointer<QWidget> on(const_cast<QWidget*>(widget));
+  const bool forwidget = widget != nullptr;
+  return madewhenasked([base, on, forwidget, icon] {
+    if (base.isNull() || (forwidget && on.isNull())) return QIcon();
+    return base->standardIcon(icon, nullptr, on.data());
+  });
 }
 
 void suitestyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

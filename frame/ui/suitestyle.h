@@ -40,6 +40,9 @@ class suitestyle : public QProxyStyle {
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
+  // The platform style's, but a menu or tool bar's overflow button's icon is
+  // read from its files only when it is first shown (most never are).
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override;
 
   // How a stretched piece of a picture is drawn: as one colour, a colour a
   // row (stretched across), a colour a column (stretched down), or

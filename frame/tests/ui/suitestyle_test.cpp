@@ -1,5 +1,6 @@
 // The windows' style against the platform's own: the group box and tab
-// frames it draws more cheaply look as the style's own.
+// frames it draws more cheaply look as the style's own, the icons it makes
+// only when they are shown are the style's own.
 #include "frame/ui/suitestyle.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <memory>
 
 #include "frame/tests/guitest.h"
+#include "frame/ui/artwork.h"
 #include "frame/ui/twips.h"
 
 namespace {
@@ -133,6 +135,41 @@ TEST(SuiteStyle, GroupBoxFramesLookAsThePlatformStylesOwn) {
   // smooth one by a level; nowhere else.
   EXPECT_LE(most, 1);
   EXPECT_LT(differ, ours.width() * ours.height() / 100);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MadeWhenAsked, MakesTheIconWhenFirstDrawnOnceForAllItsCopies) {
+  int made = 0;
+  const QIcon icon = frame::ui::madewhenasked([&made] {
+    ++made;
+    return frame::ui::suiteicon();
+  });
+  const QIcon copy = icon;  // shares the icon made
+  EXPECT_FALSE(icon.isNull());
+  EXPECT_EQ(made, 0);
+  const QIcon own = frame::ui::suiteicon();
+  for (int side : {16, 24, 32, 48, 64}) {
+    EXPECT_EQ(icon.pixmap(side, side).toImage(), own.pixmap(side, side).toImage()) << side;
+    EXPECT_EQ(copy.actualSize(QSize(side, side)), own.actualSize(QSize(side, side))) << side;
+  }
+  EXPECT_EQ(icon.availableSizes(), own.availableSizes());
+  EXPECT_EQ(made, 1);
+}
+
+TEST(SuiteStyle, OverflowButtonIconsAreThePlatformStylesOwn) {
+  const auto* own = qobject_cast<frame::ui::suitestyle*>(QApplication::style());
+  ASSERT_NE(own, nullptr);
+  std::unique_ptr<QStyle> platform(QStyleFactory::create(own->baseStyle()->name()));
+  QWidget bar;
+  for (QStyle::StandardPixmap sp : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
+                                    QStyle::SP_MessageBoxWarning}) {
+    const QIcon ours = own->standardIcon(sp, nullptr, &bar), theirs = platform->standardIcon(sp, nullptr, &bar);
+    EXPECT_EQ(ours.availableSizes(), theirs.availableSizes()) << sp;
+    for (int side : {8, 16, 32}) EXPECT_EQ(ours.pixmap(side).toImage(), theirs.pixmap(side).toImage()) << sp << " " << side;
+  }
 }
 
 }  // namespace
