@@ -2,8 +2,9 @@
 # Sets up, builds everything (programs, tests, benchmarks) and runs every
 # test: the unit and window tests, the core's unit tests again in a Release
 # build with g++ (what the optimiser alone brings: warnings, moved numbers),
-# the unit tests under AddressSanitizer and UndefinedBehaviorSanitizer, and a
-# bounded run of the file-reader fuzzer. Warnings are errors in every one of
+# everything again with clang++ and its tests, the unit tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded run of the
+# file-reader fuzzer. Warnings are errors in every one of
 # these builds. Ends with ctest's summary.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
@@ -17,6 +18,12 @@ korvel_configure "$korvel_root/build-release" -DCMAKE_BUILD_TYPE=Release -DKORVE
   -DKORVEL_UI=OFF -DKORVEL_BENCH=OFF -DCMAKE_CXX_COMPILER=g++
 korvel_build "$korvel_root/build-release"
 (cd "$korvel_root/build-release" && ctest -j "$korvel_jobs" --output-on-failure)
+
+echo "== everything built with clang++, and its tests"
+korvel_configure "$korvel_root/build-clang" -DCMAKE_BUILD_TYPE=Debug -DKORVEL_WERROR=ON \
+  -DCMAKE_CXX_COMPILER=clang++
+korvel_build "$korvel_root/build-clang"
+(cd "$korvel_root/build-clang" && QT_QPA_PLATFORM=offscreen ctest -j "$korvel_jobs" --output-on-failure)
 
 echo "== unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 korvel_configure "$korvel_root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DKORVEL_SANITIZE=ON \

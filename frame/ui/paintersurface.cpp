@@ -133,7 +133,10 @@ void paintersurface::render(const frame::drawop& op) {
       if (background_) painter.fillRect(area_, *background_);
       return;
     case frame::drawop::kind::text: {
-      if (cache_ != nullptr) {
+      // An underlined text is drawn as it stands: a kept static text puts
+      // its underline off the text in a picture laid into a window (seen
+      // under the results' headings), and the headings are few.
+      if (cache_ != nullptr && !op.font.underline) {
         textcache::text& t = cache_->textof(op.text, op.font, device_);
         if (!t.prepared) {
           t.layout.setTextFormat(Qt::PlainText);

@@ -195,11 +195,21 @@ void drawtexts(frame::ui::paintersurface& s) {
     s.print(" se = 600.0 mm");
     y += 1.5;
   }
+  // The headings of the results are underlined: the line under the text.
+  s.moveto(1, y);
+  s.setfontbold(true);
+  s.setfontunderline(true);
+  s.print("STIFFENER CONTROL:", true);
+  s.setfontbold(false);
+  s.print("Plate induced failure:");
+  s.setfontunderline(false);
 }
 
-QImage drawn(frame::ui::textcache* cache) {
+QImage drawn(frame::ui::textcache* cache, QPointF offset = {}) {
   canvas c;
   QPainter p(&c.img);
+  // A picture inside a window is painted with its offset in the window.
+  p.translate(offset);
   frame::ui::paintersurface s(p, QRectF(0, 0, 200, 150), QColor(Qt::white), cache);
   s.setfont({"MS Sans Serif", 8});
   s.cls();
@@ -210,11 +220,14 @@ QImage drawn(frame::ui::textcache* cache) {
 }
 
 TEST(PainterSurface, KeptTextLayoutsPaintTheSamePixels) {
-  const QImage plain = drawn(nullptr);
-  frame::ui::textcache cache;
-  EXPECT_EQ(drawn(&cache), plain);
-  EXPECT_GT(cache.size(), 0u);
-  EXPECT_EQ(drawn(&cache), plain);
+  for (const QPointF offset : {QPointF(0, 0), QPointF(17, 9)}) {
+    SCOPED_TRACE(offset.x());
+    const QImage plain = drawn(nullptr, offset);
+    frame::ui::textcache cache;
+    EXPECT_EQ(drawn(&cache, offset), plain);
+    EXPECT_GT(cache.size(), 0u);
+    EXPECT_EQ(drawn(&cache, offset), plain);
+  }
 }
 
 TEST(PainterSurface, TheTextCacheKeepsOnlyWhatTheLastPaintDrew) {
@@ -268,6 +281,57 @@ TEST(PictureBox, PaintsEveryPixelOfItself) {
   box.update();
   korveltest::settle();
   EXPECT_EQ(top.grab().toImage(), opaque);
+}
+
+// The results' headings are underlined texts: in a picture inside a
+// window, as kept from paint to paint, the line stands under the whole
+// text, as the text's own drawing puts it.
+TEST(PictureBox, AnUnderlinedTextIsDrawnAsWithoutTheKeptLayouts) {
+  const auto heading = [](frame::surface& s) {
+    s.scale(0, 0, 40, 10);
+    s.moveto(1, 0.3);
+    s.setfontbold(true);
+    s.setfontunderline(true);
+    s.print("PLATE CONTROL:");
+    s.setfontbold(false);
+    s.moveto(1, 2);
+    s.print("Plate induced failure:", true);
+    s.setfontunderline(false);
+    s.print(" se = 570.7 mm");
+  };
+  QWidget top;
+  top.resize(300, 200);
+  QGroupBox frame("Result", &top);
+  frame.setGeometry(10, 10, 280, 180);
+  frame::ui::picturebox box(&frame);
+  box.setGeometry(20, 30, 240, 100);
+  box.setsurfacefont({"MS Sans Serif", 8});
+  box.ondraw(heading);
+  top.show();
+  korveltest::settle();
+  // Laid out again, as a window's frames are after the first paint: every
+  // text moves, the kept layouts with it.
+  box.setGeometry(14, 26, 250, 110);
+  korveltest::settle();
+  const QRect inside = box.contentsRect();
+  QImage expected(box.size(), QImage::Format_RGB32);
+  expected.setDevicePixelRatio(box.devicePixelRatioF());
+  {
+    QPainter p(&expected);
+    frame::ui::paintersurface s(p, inside, QColor(Qt::white), nullptr);
+    s.setfont({"MS Sans Serif", 8});
+    s.cls();
+    heading(s);
+  }
+  for (int paint = 0; paint < 2; ++paint) {
+    SCOPED_TRACE(paint);
+    box.update();
+    korveltest::settle();
+    // The window as a whole, the picture within it, as the screen shows it.
+    const QImage window = top.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect at(box.mapTo(&top, inside.topLeft()), inside.size());
+    EXPECT_EQ(window.copy(at), expected.copy(inside));
+  }
 }
 
 TEST(PictureBox, RedrawPaintsOnlyAChangedPictureAndAlwaysTheCaseAsItIsNow) {
