@@ -1,6 +1,8 @@
 #include "frame/ui/suitestyle.h"
 
+#include <QGroupBox>
 #include <QImage>
+#include <QImageReader>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -8,6 +10,7 @@
 #include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <qdrawutil.h>
 #include <algorithm>
 
 #include "frame/ui/artwork.h"
@@ -175,12 +178,38 @@ suitestyle::suitestyle(const QString& key) : QProxyStyle(QStyleFactory::create(k
   fusion_ = baseStyle() != nullptr && baseStyle()->name().compare("fusion", Qt::CaseInsensitive) == 0;
 }
 
+const QPixmap& suitestyle::groupboxpicture() const {
+  if (!pictureread_) {
+    pictureread_ = true;
+    // Read as the PNG it is: a read that asks the image plugins which of
+    // them reads it loads every one of them (1 to 2 ms at a start).
+    QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    picture_ = QPixmap::fromImage(reader.read());
+  }
+  return picture_;
+}
+
+// Where Fusion draws its picture: the box less the room of its title, or
+// less a small margin for a box without a title and without a check box.
+QRect suitestyle::groupboxframe(const QStyleOption* option, const QWidget* widget) const {
+  constexpr int topmargin = 3;
+  int top = topmargin;
+  const auto* box = qobject_cast<const QGroupBox*>(widget);
+  if (box == nullptr || box->isCheckable() || !box->title().isEmpty()) {
+    top += std::max(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
+  }
+  return option->rect.adjusted(0, top, 0, 0);
+}
+
 bool suitestyle::drawgroupboxframe(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
   if (!untransformed(painter)) return false;
+  const QPixmap& picture = groupboxpicture();
+  if (picture.isNull()) return false;
   recording rec;
   {
     QPainter p(&rec);
-    QProxyStyle::drawPrimitive(PE_FrameGroupBox, option, &p, widget);
+    qDrawBorderPixmap(&p, groupboxframe(option, widget), QMargins(6, 6, 6, 6), picture);
   }
   if (rec.engine.other) return false;
   struct placed {

@@ -4,9 +4,11 @@
 // Group boxes. Fusion draws a group box's frame by stretching a small
 // picture over the whole box, its inside included (a faint tint, black at
 // 3/255): a scaled drawing of the picture, 3 to 10 ns a pixel, up to 2 ms
-// for the largest frame of the calculators. This style lets Fusion say which
-// pieces of its picture it draws where (into a recording that paints
-// nothing), then draws the pieces drawn at their own size as they are and
+// for the largest frame of the calculators. This style lays Fusion's picture
+// over the frame as Fusion does (Qt's nine-piece border drawing, into a
+// recording that paints nothing, which says which piece goes where; the
+// picture read as the PNG it is, without the image plugins Fusion's own
+// read loads), then draws the pieces drawn at their own size as they are and
 // the stretched pieces whose rows or columns hold one colour each as plain
 // fills of those colours: the pixels of the picture stretched to the
 // nearest pixel, at the cost of a fill. (Fusion's own smooth stretch differs
@@ -24,6 +26,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QRect>
 #include <map>
@@ -54,8 +57,13 @@ class suitestyle : public QProxyStyle {
 
  private:
   bool drawgroupboxframe(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+  const QPixmap& groupboxpicture() const;
+  QRect groupboxframe(const QStyleOption* option, const QWidget* widget) const;
 
   bool fusion_ = false;
+  // Fusion's group box picture, read when first drawn.
+  mutable bool pictureread_ = false;
+  mutable QPixmap picture_;
   // What each stretched piece (picture, source rectangle) is, once looked at.
   mutable std::map<std::tuple<qint64, int, int, int, int>, piecefill> pieces_;
 };

@@ -81,6 +81,12 @@ QImage framesin(QStyle* style, QImage::Format format) {
   }
   auto* inner = new QGroupBox("Geometry (mm)", top.findChildren<QGroupBox*>().last());
   inner->setGeometry(10, 30, 300, 250);
+  // Without a title the frame starts higher, with a check box it does not.
+  auto* untitled = new QGroupBox(inner);
+  untitled->setGeometry(10, 40, 120, 90);
+  auto* checkable = new QGroupBox(inner);
+  checkable->setCheckable(true);
+  checkable->setGeometry(140, 40, 120, 90);
   const int tabheights[] = {40, 64, 65, 96, 97, 129, 200};
   int x = 5;
   for (int h : tabheights) {
