@@ -15,18 +15,14 @@
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <utility>
 
 #include "frame/ui/application.h"
 
 namespace frame::ui {
 
 namespace {
-
-// What a control was designed with, what fitting gave it last, and what
-// that fitting depended on.
-constexpr const char* designproperty = "korveldesignfont";
-constexpr const char* fittedproperty = "korvelfittedfont";
-constexpr const char* keyproperty = "korvelfitkey";
 
 // The narrowest condensed width, in percent of the face's own.
 constexpr int narrowest = 75;
@@ -165,31 +161,6 @@ bool fitted(const QWidget* w) {
          qobject_cast<const QTabBar*>(w) != nullptr;
 }
 
-// The control's design font: the one it had before the first fitting, or
-// the one the program gave it since (a change of weight or slant alone,
-// such as a box made bold, keeps the design's size and width).
-QFont designfont(QWidget* w) {
-  const QFont now = w->font();
-  const QVariant d = w->property(designproperty);
-  const QVariant last = w->property(fittedproperty);
-  if (!d.isValid() || !last.isValid()) {
-    w->setProperty(designproperty, now);
-    return now;
-  }
-  QFont design = d.value<QFont>();
-  QFont lastfit = last.value<QFont>();
-  QFont comparable = now;
-  comparable.setWeight(lastfit.weight());
-  comparable.setItalic(lastfit.italic());
-  if (comparable != lastfit) {
-    // Set anew by the program: that is the design now.
-    w->setProperty(designproperty, now);
-    return now;
-  }
-  design.setWeight(now.weight());
-  design.setItalic(now.italic());
-  return design;
-}
 
 QFont withstretch(QFont f, int stretch) {
   f.setStretch(stretch);
@@ -245,13 +216,57 @@ fitinputs inputsof(const QWidget* w, double minimum) {
   return in;
 }
 
+
+// What a control was designed with, what fitting gave it last, and what
+// that fitting depended on. Kept beside the controls, not as their dynamic
+// properties: a property is looked up by name through every property of the
+// control's classes, which at a start with some hundred fittings cost half
+// a millisecond.
+struct fitstate {
+  bool hasdesign = false, hasfitted = false, haskey = false;
+  QFont design, fitted;
+  fitinputs key;
+};
+
+// Never destroyed: a control may outlive the program's static objects.
+std::unordered_map<const QObject*, fitstate>& fitstates() {
+  static auto* states = new std::unordered_map<const QObject*, fitstate>;
+  return *states;
+}
+
+fitstate& fitstateof(QWidget* w) {
+  auto [at, made] = fitstates().try_emplace(w);
+  if (made) QObject::connect(w, &QObject::destroyed, [](QObject* gone) { fitstates().erase(gone); });
+  return at->second;
+}
+
+// The control's design font: the one it had before the first fitting, or
+// the one the program gave it since (a change of weight or slant alone,
+// such as a box made bold, keeps the design's size and width).
+QFont designfont(QWidget* w, fitstate& st) {
+  const QFont now = w->font();
+  if (!st.hasdesign || !st.hasfitted) {
+    st.design = now;
+    st.hasdesign = true;
+    return now;
+  }
+  QFont comparable = now;
+  comparable.setWeight(st.fitted.weight());
+  comparable.setItalic(st.fitted.italic());
+  if (comparable != st.fitted) {
+    // Set anew by the program: that is the design now.
+    st.design = now;
+    return now;
+  }
+  QFont design = st.design;
+  design.setWeight(now.weight());
+  design.setItalic(now.italic());
+  return design;
+}
+
 // Whether the last fitting of `w` stands for `now`.
-bool stands(const QWidget* w, const fitinputs& now) {
-  const QVariant last = w->property(keyproperty);
-  if (last.metaType() != QMetaType::fromType<fitinputs>()) return false;
-  if (!(*static_cast<const fitinputs*>(last.constData()) == now)) return false;
-  const QVariant fitfont = w->property(fittedproperty);
-  return fitfont.isValid() && w->font() == fitfont.value<QFont>();
+bool stands(const QWidget* w, const fitstate& st, const fitinputs& now) {
+  return st.haskey && st.hasfitted && st.key == now && w->font() == st.fitted;
 }
 
 }  // namespace
@@ -269,8 +284,9 @@ void fittext(QWidget* w, double minimum) {
   if (w == nullptr || !fitted(w)) return;
   // Nothing the last fitting depended on has changed: it stands.
   fitinputs in = inputsof(w, minimum);
-  if (stands(w, in)) return;
-  const QFont design = designfont(w);
+  fitstate& st = fitstateof(w);
+  if (stands(w, st, in)) return;
+  const QFont design = designfont(w, st);
   QFont f = design;
   if (!textfits(w, f)) {
     // The widest condensed font that fits (narrower fits better).
@@ -307,13 +323,15 @@ void fittext(QWidget* w, double minimum) {
       f.setPointSizeF(best / 4.0);
     }
   }
-  w->setProperty(fittedproperty, f);
+  st.fitted = f;
+  st.hasfitted = true;
   if (!(w->font() == f)) {
     w->setFont(f);
     // What follows the font (a tab's place, say) is as the font left it.
     in = inputsof(w, minimum);
   }
-  w->setProperty(keyproperty, QVariant::fromValue(in));
+  st.key = std::move(in);
+  st.haskey = true;
 }
 
 void fittexts(QWidget* root) {
