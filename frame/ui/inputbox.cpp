@@ -26,6 +26,9 @@ void releaselater() {
 }  // namespace
 
 inputbox::inputbox(QWidget* parent) : QLineEdit(parent) {
+  // A typed text may be long: below three fifths of the design size it
+  // scrolls instead, whichever road fits the box.
+  setfitminimum(this, 0.6);
   // Any change but the program's own echo is text no road has taken yet.
   connect(this, &QLineEdit::textChanged, this, [this] {
     if (!echoing_) edited_ = true;
@@ -36,9 +39,7 @@ inputbox::inputbox(QWidget* parent) : QLineEdit(parent) {
 void inputbox::fit() {
   if (fitting_) return;
   fitting_ = true;
-  // A typed text may be long: below three fifths of the design size it
-  // scrolls instead.
-  fittext(this, 0.6);
+  fittext(this);
   fitting_ = false;
 }
 

@@ -226,6 +226,7 @@ struct fitstate {
   bool hasdesign = false, hasfitted = false, haskey = false;
   QFont design, fitted;
   fitinputs key;
+  double minimum = 0.1;
 };
 
 // Never destroyed: a control may outlive the program's static objects.
@@ -280,11 +281,16 @@ bool textfits(const QWidget* w, const QFont& font) {
   return true;
 }
 
-void fittext(QWidget* w, double minimum) {
+void setfitminimum(QWidget* w, double minimum) {
+  if (w != nullptr) fitstateof(w).minimum = minimum;
+}
+
+void fittext(QWidget* w) {
   if (w == nullptr || !fitted(w)) return;
+  fitstate& st = fitstateof(w);
+  const double minimum = st.minimum;
   // Nothing the last fitting depended on has changed: it stands.
   fitinputs in = inputsof(w, minimum);
-  fitstate& st = fitstateof(w);
   if (stands(w, st, in)) return;
   const QFont design = designfont(w, st);
   QFont f = design;

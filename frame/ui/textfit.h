@@ -36,10 +36,15 @@ namespace frame::ui {
 bool textfits(const QWidget* w, const QFont& font);
 
 // The control's font for its text now: its design font when the text fits,
-// else the design font condensed or made smaller as far as it takes.
-// `minimum` is the smallest share of the design point size allowed (a text
-// that does not fit even so gets the smallest font).
-void fittext(QWidget* w, double minimum = 0.1);
+// else the design font condensed or made smaller as far as it takes, down
+// to the control's smallest share of the design point size (a text that
+// does not fit even so gets the smallest font).
+void fittext(QWidget* w);
+
+// The smallest share of the design point size `w` is fitted to from now on,
+// by whichever road fits it (the window's fittexts among them); 0.1 for a
+// control that never says.
+void setfitminimum(QWidget* w, double minimum);
 
 // fittext for `root` and every control under it.
 void fittexts(QWidget* root);

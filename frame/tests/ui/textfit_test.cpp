@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "frame/ui/inputbox.h"
+
 namespace {
 
 // A text is fitted to its place again whenever the text or the place
@@ -42,6 +44,28 @@ TEST(TextFit, FittedAgainWhenTheTextOrThePlaceChanges) {
   frame::ui::fittext(&l);
   EXPECT_TRUE(l.font().bold());
   EXPECT_EQ(l.font(), bold);
+}
+
+// An input box's long typed text scrolls below three fifths of the design
+// size, by whichever road the box is fitted: its own (a change of text) or
+// the window's (fittexts after building, a new place). The window's road
+// once shrank it to a tenth.
+TEST(TextFit, AnInputBoxKeepsItsOwnSmallestSizeOnEveryRoad) {
+  QWidget top;
+  auto* box = new frame::ui::inputbox(&top);
+  box->setGeometry(0, 0, 50, 20);
+  const double design = box->font().pointSizeF();
+  ASSERT_GT(design, 0);
+  const QString typed = "123456789012345678901234567890";
+  box->setText(typed);  // the box's own road
+  const double own = box->font().pointSizeF();
+  EXPECT_GE(own, 0.6 * design - 1e-9);
+  EXPECT_LT(own, design);
+  frame::ui::fittexts(&top);  // the window's road
+  EXPECT_DOUBLE_EQ(box->font().pointSizeF(), own);
+  box->resize(45, 20);
+  frame::ui::fittexts(&top);
+  EXPECT_GE(box->font().pointSizeF(), 0.6 * design - 1e-9);
 }
 
 }  // namespace
