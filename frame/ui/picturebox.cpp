@@ -3,7 +3,9 @@
 #include <QDebug>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <exception>
 
 #include "frame/ui/paintersurface.h"
@@ -97,7 +99,9 @@ void picturebox::paintEvent(QPaintEvent* e) {
     painted_.clear();
     s.record(&painted_);
     ++draws_;
-    paintedwhole_ = drawon(s);
+    // Only a paint of the whole inside shows the drawing it recorded: after
+    // a paint of a part, the rest may still show an older case.
+    paintedwhole_ = drawon(s) && (QRegion(inside) - e->region()).isEmpty();
     texts_.endpaint();
   }
   QFrame::paintEvent(e);

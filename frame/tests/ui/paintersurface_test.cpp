@@ -382,6 +382,18 @@ TEST(PictureBox, RedrawPaintsOnlyAChangedPictureAndAlwaysTheCaseAsItIsNow) {
   korveltest::settle();
   EXPECT_EQ(shown(), "0.8");
   EXPECT_TRUE(box.showscase());
+  // A paint of a corner alone after the case changed shows the new drawing
+  // there only: the box is painted whole when the window asks for a redraw.
+  uf = "0.7";
+  box.update(QRect(150, 80, 10, 10));
+  korveltest::settle();
+  const int corner = box.drawcount();
+  EXPECT_FALSE(box.showscase());
+  box.redraw();
+  korveltest::settle();
+  EXPECT_EQ(box.drawcount(), corner + 1);
+  EXPECT_EQ(shown(), "0.7");
+  EXPECT_TRUE(box.showscase());
   // A drawing that fails is painted again on every redraw.
   box.ondraw([](frame::surface&) { throw std::runtime_error("no case"); });
   korveltest::settle();
