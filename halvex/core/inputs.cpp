@@ -1,7 +1,6 @@
 #include "halvex/core/inputs.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 #include "frame/core/numerics.h"
@@ -40,9 +39,9 @@ void spacingsum(state& s, frame::road) {
 
 template <int other>
 std::string spacingfits(const state& s, double v) {
-  if (num::fitssingle(v + static_cast<double>(s.pc.input.s[other]))) return "";
-  return " s1 + s2 <= " + frame::generalform(std::numeric_limits<float>::max()) +
-         " (too large for its field) ";
+  const double sum = v + static_cast<double>(s.pc.input.s[other]);
+  if (num::fitssingle(sum)) return "";
+  return frame::fieldbound(sum > 0, frame::precision::single, "s1 + s2");
 }
 
 // The plate yield stress follows the thickness band at once.

@@ -316,6 +316,17 @@ TEST(InputBoxes, ASpacingWhoseSumDoesNotFitIsRefused) {
   }
 }
 
+// A sum below the field's lower end is named as too small, not too large.
+TEST(InputBoxes, ASpacingSumBelowTheFieldIsNamedTooSmall) {
+  halvex::state s = halvextest::started();
+  halvex::boxoutcome o = takebox(s, box::ib2, "-3e38", road::leave);
+  EXPECT_FALSE(o.overflow);  // -3e38 + 600 fits
+  o = takebox(s, box::ib1, "-3e38", road::leave);
+  EXPECT_TRUE(o.overflow);
+  EXPECT_EQ(o.warning, " -3.402823E+38 <= s1 + s2 (too small for its field) ");
+  EXPECT_EQ(s.pc.input.s[1], 600);
+}
+
 TEST(InputBoxes, PlateThicknessLooksThePlateYieldStressUpAgain) {
   // S235JRG2 (row 0): 235 up to 16 mm, 225 to 40, 215 to 100 (the shipped
   // table); the new case starts at t = 20 with 225.
