@@ -12,7 +12,6 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QVarLengthArray>
-#include <QVariant>
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
