@@ -1,5 +1,5 @@
-// The linear stress diagram of the load sketches of the panel and the
-// girder calculator: a stress at each end of a base line, drawn as a
+// The linear stress diagram of the load sketches of the panel, the girder
+// and the four-edge plate calculator: a stress at each end of a base line, drawn as a
 // distance from the base scaled to the larger of the two magnitudes (that
 // one `depth` units out), compression on the side away from the structure;
 // the edge of the diagram between the two ends; hatch lines from the edge to
@@ -7,10 +7,11 @@
 // pointing towards the structure for compression and away from it for
 // tension (none for a zero stress); and the diagram's name.
 //
-// The two calculators draw the same diagram with other places and sizes,
-// which the diagram's description holds, and one difference of arithmetic:
-// the panel calculator takes the far end's position to a whole number, the
-// girder calculator holds it in single precision.
+// The calculators draw the same diagram with other places and sizes, which
+// the diagram's description holds, and one difference of arithmetic: the
+// panel calculator takes the far end's position to a whole number (as the
+// plate calculator does for Sigy), the girder calculator holds it in single
+// precision.
 //
 // Hostile values draw nothing that is not a number: each stress is divided
 // by the larger magnitude before it is scaled, so a stress near the largest
