@@ -31,18 +31,6 @@ void printat(surface& p, double x, double y, std::string_view text) {
   p.print(text, true);
 }
 
-void printending(surface& p, double edge, double y, std::string_view text) {
-  printat(p, num::roundeven(edge) - p.textwidth(text), y, text);
-}
-
-void printvalue(surface& p, double edge, double y, std::string_view value, std::string_view unit,
-                int blanks) {
-  printending(p, edge, y, value);
-  std::string rest(static_cast<std::size_t>(blanks < 0 ? 0 : blanks), ' ');
-  rest.append(unit);
-  p.print(rest, true);
-}
-
 double shrinktofit(surface& p, double room, const std::function<double()>& width) {
   const double size = p.font().size;
   while (p.font().size > 1 && width() > room) p.setfontsize(std::max(1.0, p.font().size - 0.5));

@@ -40,16 +40,6 @@ double pageright(const printlayout& pl);
 // The text with its top-left corner at (x, y); the position stays behind it.
 void printat(surface& p, double x, double y, std::string_view text);
 
-// The text ending at column `edge` rounded to a whole column (halves to the
-// even column); the position stays behind it. A column that is already
-// whole is used as it is.
-void printending(surface& p, double edge, double y, std::string_view text);
-
-// A value ending at `edge` (rounded as printending does), followed in the
-// same print by `blanks` blanks and its unit.
-void printvalue(surface& p, double edge, double y, std::string_view value, std::string_view unit,
-                int blanks);
-
 // No field of a report cuts or overlaps a character: a value stands in its
 // field, from where what stands before it on its line ends (its "=", its
 // label, the rule of its column) to the column it ends at, a blank's width
@@ -57,9 +47,11 @@ void printvalue(surface& p, double edge, double y, std::string_view value, std::
 // in a smaller font until it fits (shrinktofit); the size is set back after
 // it, so a unit that follows is printed in the line's size.
 //
-// The value ending at `edge` rounded to a whole column, as printending
-// does, and starting no further left than `from`; then, as printvalue,
-// `blanks` blanks and the unit (none when `unit` is empty and `blanks` 0).
+// The value ending at `edge` rounded to a whole column (halves to the even
+// column; a column that is already whole is used as it is), and starting
+// no further left than `from`; then, in the same print, `blanks` blanks and
+// the unit (none when `unit` is empty and `blanks` 0). The position stays
+// behind what was printed.
 void printfield(surface& p, double from, double edge, double y, std::string_view value,
                 std::string_view unit = {}, int blanks = 0);
 // The text inside [left, right] on line y: ending exactly at `right` when

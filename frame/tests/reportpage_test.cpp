@@ -49,7 +49,7 @@ TEST(ReportPage, ValuesEndAtAWholeColumnHalvesToEven) {
   const c cases[] = {{49, 49}, {38.5, 38}, {39.5, 40}, {41.4, 41}, {41.6, 42}, {-0.5, 0}};
   for (const c& k : cases) {
     page g;
-    frame::printending(g.p, k.edge, 14.5, "235");
+    frame::printfield(g.p, -1000, k.edge, 14.5, "235");
     const frame::drawop* op = g.text("235");
     ASSERT_NE(op, nullptr);
     EXPECT_NEAR(op->x2, k.ends, 1e-9) << k.edge;
@@ -57,14 +57,14 @@ TEST(ReportPage, ValuesEndAtAWholeColumnHalvesToEven) {
   }
   // The unit follows in the same print after the blanks asked for.
   page g;
-  frame::printvalue(g.p, 49.5, 3, "20.0", "mm", 2);
+  frame::printfield(g.p, 0, 49.5, 3, "20.0", "mm", 2);
   ASSERT_NE(g.text("20.0"), nullptr);
   EXPECT_NEAR(g.text("20.0")->x2, 50, 1e-9);
   ASSERT_NE(g.text("  mm"), nullptr);
   EXPECT_NEAR(g.text("  mm")->x1, 50, 1e-9);
 }
 
-// A value in its field: as printending while it fits; wider, printed
+// A value in its field: at its whole column while it fits; wider, printed
 // smaller so that it starts a blank's width after the "=" and still ends
 // at its column; the size set back for the unit. Arial's digits are 0.556
 // em wide, a blank 0.278 em; at 10 pt a column of the fixed grid (11906
