@@ -19,7 +19,6 @@ namespace obrin1 {
 
 inline constexpr int casevalues = 16;
 inline constexpr const char* caseextension = "ob1";
-inline constexpr const char* cantsavefile = "can't save file - ";
 
 // The file's text for a case.
 std::string casefiletext(const plateinput& in);

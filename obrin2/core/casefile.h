@@ -17,7 +17,6 @@ namespace obrin2 {
 
 inline constexpr int casevalues = 11;
 inline constexpr const char* caseextension = "ob2";
-inline constexpr const char* cantsavefile = "can't save file - ";
 
 // The file's text for the case.
 std::string casefiletext(const plateinput& in);

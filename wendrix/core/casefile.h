@@ -24,7 +24,6 @@
 namespace wendrix {
 
 inline constexpr int casevalues = 45;
-inline constexpr const char* cantsavefile = "can't save file - ";
 using frame::cantreadfile;
 using frame::casefileerror;
 
