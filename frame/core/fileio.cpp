@@ -1,13 +1,11 @@
 #include "frame/core/fileio.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <random>
 #include <system_error>
-#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -50,22 +48,17 @@ std::size_t namelimit(const std::filesystem::path& dir) {
 
 // The file a path names, through any symbolic links (also one that points
 // to a file not yet there), so a save replaces the file a link points to
-// and keeps the link. A link met twice is a loop, and a chain of more
-// links than the system itself follows leads nowhere either: both are
-// refused (linkloop), so a save never replaces a link with a file.
+// and keeps the link. A chain of more links than the system itself follows
+// leads nowhere, a loop among them: both are refused (linkloop), so a save
+// never replaces a link with a file.
 std::filesystem::path linkedfile(const std::filesystem::path& path, const std::string& shown) {
   namespace fs = std::filesystem;
   constexpr int maxlinks = 40;  // what the system follows before it gives up (ELOOP)
   fs::path p = path;
-  std::vector<fs::path> seen;
   for (int hops = 0;; ++hops) {
     std::error_code ec;
     if (!fs::is_symlink(fs::symlink_status(p, ec)) || ec) return p;
-    const fs::path here = fs::absolute(p, ec).lexically_normal();
-    if (hops >= maxlinks || std::find(seen.begin(), seen.end(), here) != seen.end()) {
-      throw fileerror(fileerror::kind::linkloop, shown, linklooptext);
-    }
-    seen.push_back(here);
+    if (hops >= maxlinks) throw fileerror(fileerror::kind::linkloop, shown, linklooptext);
     const fs::path to = fs::read_symlink(p, ec);
     if (ec) return p;
     p = to.is_absolute() ? to : p.parent_path() / to;
