@@ -6,6 +6,7 @@
 #include "frame/core/numerics.h"
 #include "frame/core/numfmt.h"
 #include "profiles/core/materials.h"
+#include "profiles/core/profile.h"
 
 namespace halvex {
 
@@ -18,14 +19,6 @@ using boxdef = frame::boxdef<state, sketch>;
 #define FIELD(expr) +[](state& s) -> auto& { return s.pc.input.expr; }
 #define CHECK(cond) [](const state& s, double v) { return (void)s, (void)v, (cond); }
 #define IN s.pc.input
-
-const char* kmsg = " 0.3 <= buckling length factor = 3.0 ";
-bool kok(double k) { return k >= 0.3 && k <= 3.0; }
-bool mok(double m) { return m >= 3 && m <= 40; }
-const char* menter = " 3 <= moment factor <= 40 ";
-const char* mleave = " 3 < moment factor < 40 ";
-const char* kquantity = "buckling length factor";
-const char* mquantity = "moment factor";
 
 // The spacings keep their sum in a single-precision field of its own,
 // which the case file's reader checks: a spacing whose sum with the other
@@ -102,17 +95,17 @@ const std::vector<boxdef>& defs() {
       {.name = "ip1", .field = FIELD(p), .pattern = "##0.000", .next = "iproj",
        .redraw = sketch::loads, .quantity = "p"},
       {.name = "istks", .field = FIELD(stks), .pattern = "#0.00",
-       .checks = {{CHECK(kok(IN.stks)), kmsg, kmsg}}, .next = "istms", .quantity = kquantity},
+       .checks = {{CHECK(profiles::lengthfactorok(IN.stks)), profiles::lengthfactormsg, profiles::lengthfactormsg}}, .next = "istms", .quantity = profiles::lengthfactorname},
       {.name = "istms", .field = FIELD(stms), .pattern = "#0.0",
-       .checks = {{CHECK(mok(IN.stms)), menter, mleave}}, .next = "ia", .quantity = mquantity},
+       .checks = {{CHECK(profiles::momentfactorok(IN.stms)), profiles::momentfactorenter, profiles::momentfactorleave}}, .next = "ia", .quantity = profiles::momentfactorname},
       {.name = "istkpc", .field = FIELD(stkpc), .pattern = "#0.00",
-       .checks = {{CHECK(kok(IN.stkpc)), kmsg, kmsg}}, .next = "istmpc", .quantity = kquantity},
+       .checks = {{CHECK(profiles::lengthfactorok(IN.stkpc)), profiles::lengthfactormsg, profiles::lengthfactormsg}}, .next = "istmpc", .quantity = profiles::lengthfactorname},
       {.name = "istmpc", .field = FIELD(stmpc), .pattern = "#0.0",
-       .checks = {{CHECK(mok(IN.stmpc)), menter, mleave}}, .next = "istksc", .quantity = mquantity},
+       .checks = {{CHECK(profiles::momentfactorok(IN.stmpc)), profiles::momentfactorenter, profiles::momentfactorleave}}, .next = "istksc", .quantity = profiles::momentfactorname},
       {.name = "istksc", .field = FIELD(stksc), .pattern = "#0.00",
-       .checks = {{CHECK(kok(IN.stksc)), kmsg, kmsg}}, .next = "istmsc", .quantity = kquantity},
+       .checks = {{CHECK(profiles::lengthfactorok(IN.stksc)), profiles::lengthfactormsg, profiles::lengthfactormsg}}, .next = "istmsc", .quantity = profiles::lengthfactorname},
       {.name = "istmsc", .field = FIELD(stmsc), .pattern = "#0.0",
-       .checks = {{CHECK(mok(IN.stmsc)), menter, mleave}}, .next = "ia", .quantity = mquantity},
+       .checks = {{CHECK(profiles::momentfactorok(IN.stmsc)), profiles::momentfactorenter, profiles::momentfactorleave}}, .next = "ia", .quantity = profiles::momentfactorname},
   };
   return d;
 }

@@ -100,6 +100,18 @@ struct stiffprofile {
 inline bool snipedends(std::int16_t sniped) { return sniped != 0; }
 inline bool ownfactors(std::int16_t option) { return option != 0; }
 
+// The boxes of the user's own factors of the end tab, alike in both
+// calculators that have one: the ranges of a buckling length factor and of
+// a moment factor, the messages that say them (on Enter and on leaving) and
+// the names the fields' bounds give them.
+inline bool lengthfactorok(double k) { return k >= 0.3 && k <= 3.0; }
+inline bool momentfactorok(double m) { return m >= 3 && m <= 40; }
+inline constexpr const char* lengthfactormsg = " 0.3 <= buckling length factor = 3.0 ";
+inline constexpr const char* momentfactorenter = " 3 <= moment factor <= 40 ";
+inline constexpr const char* momentfactorleave = " 3 < moment factor < 40 ";
+inline constexpr const char* lengthfactorname = "buckling length factor";
+inline constexpr const char* momentfactorname = "moment factor";
+
 // Section properties; each call of calcstiffprop sets the fields its type
 // uses and leaves the others as the last profile that set them.
 struct sectionprops {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/core/numfmt.h"
+#include "profiles/core/profile.h"
 
 namespace wendrix {
 
@@ -14,15 +15,10 @@ using frame::boxicon;
 #define FIELD(expr) +[](state& s) -> auto& { return s.girder.expr; }
 
 bool atleast50(const state&, double v) { return v >= 50; }
-bool kok(const state&, double k) { return k >= 0.3 && k <= 3.0; }
-bool mok(const state&, double m) { return m >= 3 && m <= 40; }
+bool kok(const state&, double k) { return profiles::lengthfactorok(k); }
+bool mok(const state&, double m) { return profiles::momentfactorok(m); }
 bool yieldok(const state&, double f) { return f >= 50 && f <= 2000; }
 
-const char* kmsg = " 0.3 <= buckling length factor = 3.0 ";
-const char* menter = " 3 <= moment factor <= 40 ";
-const char* mleave = " 3 < moment factor < 40 ";
-const char* kquantity = "buckling length factor";
-const char* mquantity = "moment factor";
 
 const std::vector<boxdef>& table() {
   static const std::vector<boxdef> d = [] {
@@ -74,17 +70,17 @@ const std::vector<boxdef>& table() {
     // The factor boxes of each tab form a ring, so Enter always moves on
     // and the value reaches the recalculation.
     set(box::istkpc, {.name = "istkpc", .field = FIELD(stkpc), .pattern = "#0.00",
-                      .checks = {check{kok, kmsg}}, .next = "istmpc", .quantity = kquantity});
+                      .checks = {check{kok, profiles::lengthfactormsg}}, .next = "istmpc", .quantity = profiles::lengthfactorname});
     set(box::istmpc, {.name = "istmpc", .field = FIELD(stmpc), .pattern = "#0.0",
-                      .checks = {check{mok, menter, mleave}}, .next = "istksc", .quantity = mquantity});
+                      .checks = {check{mok, profiles::momentfactorenter, profiles::momentfactorleave}}, .next = "istksc", .quantity = profiles::momentfactorname});
     set(box::istksc, {.name = "istksc", .field = FIELD(stksc), .pattern = "#0.00",
-                      .checks = {check{kok, kmsg}}, .next = "istmsc", .quantity = kquantity});
+                      .checks = {check{kok, profiles::lengthfactormsg}}, .next = "istmsc", .quantity = profiles::lengthfactorname});
     set(box::istmsc, {.name = "istmsc", .field = FIELD(stmsc), .pattern = "#0.0",
-                      .checks = {check{mok, menter, mleave}}, .next = "istkpc", .quantity = mquantity});
+                      .checks = {check{mok, profiles::momentfactorenter, profiles::momentfactorleave}}, .next = "istkpc", .quantity = profiles::momentfactorname});
     set(box::istks, {.name = "istks", .field = FIELD(stks), .pattern = "#0.00",
-                     .checks = {check{kok, kmsg}}, .next = "istms", .quantity = kquantity});
+                     .checks = {check{kok, profiles::lengthfactormsg}}, .next = "istms", .quantity = profiles::lengthfactorname});
     set(box::istms, {.name = "istms", .field = FIELD(stms), .pattern = "#0.0",
-                     .checks = {check{mok, menter, mleave}}, .next = "istks", .quantity = mquantity});
+                     .checks = {check{mok, profiles::momentfactorenter, profiles::momentfactorleave}}, .next = "istks", .quantity = profiles::momentfactorname});
     return t;
   }();
   return d;
