@@ -547,11 +547,6 @@ char* putnumberroads(char* out, double value, const numpattern& pattern, int sig
 }
 }  // namespace detail
 
-char* putnumber(char* out, double value, std::string_view pattern, int significant,
-                const numberlocale& loc) {
-  return putparts(out, value, parsedpattern(pattern), significant, loc);
-}
-
 void appendnumber(std::string& s, double value, const numpattern& pattern, int significant) {
   const numberlocale& loc = currentnumberlocale();
   char text[numroom];

@@ -172,8 +172,6 @@ inline char* putnumber(char* out, double value, const numpattern& pattern, int s
   }
   return detail::putnumberroads(out, value, pattern, significant, loc);
 }
-char* putnumber(char* out, double value, std::string_view pattern, int significant,
-                const numberlocale& loc);
 
 // fmt's text put at the end of `s` (a line of an output file being built),
 // in the precision of the value's type.
