@@ -36,12 +36,7 @@ inputbox::inputbox(QWidget* parent) : QLineEdit(parent) {
   });
 }
 
-void inputbox::fit() {
-  if (fitting_) return;
-  fitting_ = true;
-  fittext(this);
-  fitting_ = false;
-}
+void inputbox::fit() { fittext(this); }
 
 void inputbox::resizeEvent(QResizeEvent* e) {
   QLineEdit::resizeEvent(e);

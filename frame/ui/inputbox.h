@@ -119,7 +119,6 @@ class inputbox : public QLineEdit {
   bool owed_ = false;     // the enter road took the text, the leave road has not run since
   bool echoing_ = false;  // inside setvalue()
   bool quiet_ = false;    // warnings held back (the owed leave road)
-  bool fitting_ = false;  // inside fit()
   int enters_ = 0;
   int leaves_ = 0;
 };

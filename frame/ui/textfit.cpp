@@ -280,12 +280,17 @@ bool textfits(const QWidget* w, const QFont& font) {
   return true;
 }
 
+namespace {
+// The control whose font a fitting is setting, if any.
+const QWidget* settingfont = nullptr;
+}  // namespace
+
 void setfitminimum(QWidget* w, double minimum) {
   if (w != nullptr) fitstateof(w).minimum = minimum;
 }
 
 void fittext(QWidget* w) {
-  if (w == nullptr || !fitted(w)) return;
+  if (w == nullptr || w == settingfont || !fitted(w)) return;
   fitstate& st = fitstateof(w);
   const double minimum = st.minimum;
   // Nothing the last fitting depended on has changed: it stands.
@@ -331,7 +336,11 @@ void fittext(QWidget* w) {
   st.fitted = f;
   st.hasfitted = true;
   if (!(w->font() == f)) {
+    // The control's own answer to its new font (an input box fits itself
+    // on a font change) finds this fitting under way and leaves it be.
+    settingfont = w;
     w->setFont(f);
+    settingfont = nullptr;
     // What follows the font (a tab's place, say) is as the font left it.
     in = inputsof(w, minimum);
   }
