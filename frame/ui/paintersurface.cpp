@@ -14,22 +14,30 @@ namespace frame::ui {
 QColor qcolor(frame::rgb c) { return QColor(c.r, c.g, c.b); }
 QColor qcolor(int palettecode) { return qcolor(frame::qbcolor(palettecode)); }
 
-QFont qfont(const frame::fontspec& f) {
+bool ispaper(const QPaintDevice* device) {
+  if (device == nullptr) return false;
+  const int type = device->devType();
+  return type != QInternal::Widget && type != QInternal::Pixmap && type != QInternal::Image;
+}
+
+QFont qfont(const frame::fontspec& f, bool paper) {
   QFont q(QString::fromStdString(f.name));
   q.setPointSizeF(f.size > 0 ? f.size : 1);
   q.setBold(f.bold);
   q.setItalic(f.italic);
   q.setUnderline(f.underline);
-  // Advances that scale with the size, so a report's columns keep their
-  // places on screen and paper alike.
-  q.setHintingPreference(QFont::PreferVerticalHinting);
+  // On paper, advances that scale with the size (only the vertical is
+  // hinted). The screen keeps the platform's hinting: a font that differs
+  // from the controls' in its hinting alone is a face Qt loads, matches
+  // and rasterises a second time.
+  if (paper) q.setHintingPreference(QFont::PreferVerticalHinting);
   return q;
 }
 
 namespace {
 
 // The cache's key of a font on a device.
-void fontkey(std::string& key, const frame::fontspec& f, const QPaintDevice* device) {
+void fontkey(std::string& key, const frame::fontspec& f, const QPaintDevice* device, bool paper) {
   key.clear();
   key += f.name;
   key += '\0';
@@ -44,23 +52,24 @@ void fontkey(std::string& key, const frame::fontspec& f, const QPaintDevice* dev
   key += std::to_string(device != nullptr ? device->logicalDpiX() : 0);
   key += 'x';
   key += std::to_string(device != nullptr ? device->logicalDpiY() : 0);
+  key += paper ? 'p' : 's';
   key += '\0';
 }
 
 }  // namespace
 
-const textcache::font& textcache::fontof(const frame::fontspec& spec, const QPaintDevice* device) {
+const textcache::font& textcache::fontof(const frame::fontspec& spec, const QPaintDevice* device, bool paper) {
   // A face registered or taken away since: every layout before is void.
   if (generation_ != fontgeneration()) {
     texts_.clear();
     fonts_.clear();
     generation_ = fontgeneration();
   }
-  fontkey(key_, spec, device);
+  fontkey(key_, spec, device, paper);
   auto it = fonts_.find(key_);
   if (it == fonts_.end()) {
     font f;
-    f.qt = qfont(spec);
+    f.qt = qfont(spec, paper);
     const QFontMetricsF fm(f.qt, device);
     f.ascent = fm.ascent();
     f.linespacing = fm.lineSpacing();
@@ -69,8 +78,9 @@ const textcache::font& textcache::fontof(const frame::fontspec& spec, const QPai
   return it->second;
 }
 
-textcache::text& textcache::textof(std::string_view s, const frame::fontspec& spec, const QPaintDevice* device) {
-  const font& f = fontof(spec, device);
+textcache::text& textcache::textof(std::string_view s, const frame::fontspec& spec, const QPaintDevice* device,
+                                   bool paper) {
+  const font& f = fontof(spec, device, paper);
   // fontof left the font's key in key_.
   key_.append(s.data(), s.size());
   auto it = texts_.find(key_);
@@ -97,14 +107,14 @@ void textcache::endpaint() {
 }
 
 paintersurface::paintersurface(QPainter& painter, QRectF area, std::optional<QColor> background, textcache* cache)
-    : painter_(&painter), device_(painter.device()), area_(area), background_(background), cache_(cache) {
+    : painter_(&painter), device_(painter.device()), area_(area), background_(background), cache_(cache), paper_(ispaper(device_)) {
   painter_->resetTransform();
   const double dpi = device_ != nullptr ? device_->logicalDpiX() : 96;
   setdevice(area.width(), area.height(), dpi);
 }
 
 paintersurface::paintersurface(const QPaintDevice* device, QRectF area, textcache* cache)
-    : painter_(nullptr), device_(device), area_(area), cache_(cache) {
+    : painter_(nullptr), device_(device), area_(area), cache_(cache), paper_(ispaper(device)) {
   const double dpi = device_ != nullptr ? device_->logicalDpiX() : 96;
   setdevice(area.width(), area.height(), dpi);
 }
@@ -137,7 +147,7 @@ void paintersurface::render(const frame::drawop& op) {
       // its underline off the text in a picture laid into a window (seen
       // under the results' headings), and the headings are few.
       if (cache_ != nullptr && !op.font.underline) {
-        textcache::text& t = cache_->textof(op.text, op.font, device_);
+        textcache::text& t = cache_->textof(op.text, op.font, device_, paper_);
         if (!t.prepared) {
           t.layout.setTextFormat(Qt::PlainText);
           t.layout.setPerformanceHint(QStaticText::AggressiveCaching);
@@ -152,7 +162,7 @@ void paintersurface::render(const frame::drawop& op) {
         painter.drawStaticText(QPointF(ox + op.dx1, oy + op.dy1), t.layout);
         return;
       }
-      const QFont f = qfont(op.font);
+      const QFont f = qfont(op.font, paper_);
       painter.setFont(f);
       painter.setPen(qcolor(op.colour));
       const QFontMetricsF fm(f, device_);
@@ -188,14 +198,14 @@ void paintersurface::render(const frame::drawop& op) {
 }
 
 double paintersurface::devtextwidth(std::string_view text, const frame::fontspec& font) const {
-  if (cache_ != nullptr) return cache_->textof(text, font, device_).width;
-  const QFontMetricsF fm(qfont(font), device_);
+  if (cache_ != nullptr) return cache_->textof(text, font, device_, paper_).width;
+  const QFontMetricsF fm(qfont(font, paper_), device_);
   return fm.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 double paintersurface::devtextheight(const frame::fontspec& font) const {
-  if (cache_ != nullptr) return cache_->fontof(font, device_).linespacing;
-  const QFontMetricsF fm(qfont(font), device_);
+  if (cache_ != nullptr) return cache_->fontof(font, device_, paper_).linespacing;
+  const QFontMetricsF fm(qfont(font, paper_), device_);
   return fm.lineSpacing();
 }
 

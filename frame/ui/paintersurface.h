@@ -17,8 +17,9 @@
 // A picture box on the screen draws the same texts paint after paint; it
 // hands the surface its textcache, so that a text drawn again in the same
 // font on the same device is neither measured nor shaped again. The cache
-// is keyed by the text itself, its font and the device's resolution: a
-// changed text is a new entry, never an old layout.
+// is keyed by the text itself, its font, the device's resolution and
+// whether the device is a screen: a changed text is a new entry, never an
+// old layout.
 #pragma once
 
 #include <QColor>
@@ -41,8 +42,13 @@ namespace frame::ui {
 QColor qcolor(int palettecode);
 QColor qcolor(frame::rgb c);
 // The Qt font of a surface font; family names the system lacks are
-// substituted (installfontsubstitutes).
-QFont qfont(const frame::fontspec& f);
+// substituted (installfontsubstitutes). On the screen it is hinted as the
+// platform hints the controls' texts, so a picture's text looks like the
+// label beside it and shares its glyphs. On paper its advances are the
+// face's own, scaled with the size.
+QFont qfont(const frame::fontspec& f, bool paper = false);
+// Whether a device is paper: a printer's page, not a widget, pixmap or image.
+bool ispaper(const QPaintDevice* device);
 
 // The fonts and text layouts of one screen picture, kept from paint to
 // paint. Entries that a paint did not use go at its end (endpaint), so the
@@ -61,9 +67,9 @@ class textcache {
     bool prepared = false;
     bool used = true;
   };
-  // The font and a text's entry on a device of `dpi` dots per inch.
-  const font& fontof(const frame::fontspec& spec, const QPaintDevice* device);
-  text& textof(std::string_view s, const frame::fontspec& spec, const QPaintDevice* device);
+  // The font and a text's entry on `device`, as on paper or on the screen.
+  const font& fontof(const frame::fontspec& spec, const QPaintDevice* device, bool paper);
+  text& textof(std::string_view s, const frame::fontspec& spec, const QPaintDevice* device, bool paper);
   // After a paint: forgets what it did not use.
   void endpaint();
   std::size_t size() const { return texts_.size(); }
@@ -89,6 +95,9 @@ class paintersurface : public frame::surface {
 
   // Every operation drawn from now on is also appended to `ops`.
   void record(std::vector<frame::drawop>* ops) { record_ = ops; }
+  // Sets texts as on paper (qfont) whatever the device is, as a probe image
+  // that measures for the printer must.
+  void setpaper() { paper_ = true; }
 
  protected:
   void render(const frame::drawop& op) override;
@@ -101,6 +110,7 @@ class paintersurface : public frame::surface {
   QRectF area_;
   std::optional<QColor> background_;
   textcache* cache_;
+  bool paper_;
   std::vector<frame::drawop>* record_ = nullptr;
 };
 

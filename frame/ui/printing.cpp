@@ -138,6 +138,7 @@ void measuredefaultprinter(frame::printlayout& layout) {
   probe.setDotsPerMeterY(dpm);
   QPainter painter(&probe);
   paintersurface s(painter, QRectF(0, 0, probe.width(), probe.height()));
+  s.setpaper();
   try {
     frame::measurepage(layout, s, width);
   } catch (const num::fault&) {

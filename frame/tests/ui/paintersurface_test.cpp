@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
+#include <QPrinter>
 #include <QPrinterInfo>
+#include <QWidget>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -125,11 +129,35 @@ TEST(PainterSurface, ArialIsMeasuredWithArialsMetrics) {
   img.setDotsPerMeterY(28346);
   QPainter p(&img);
   frame::ui::paintersurface s(p, QRectF(0, 0, 16, 16));
+  s.setpaper();
   s.scaletwips();
   s.setfontname("arial");
   s.setfontsize(11);
   EXPECT_NEAR(s.textwidth("SmGasdfghjklpoiuytre"), 2151.8, 2151.8 * 0.003);
   EXPECT_NEAR(s.textheight(), 1.15 * 11 * 20, 11 * 20 * 0.02);
+}
+
+TEST(PainterSurface, ScreenTextsAreHintedAsTheControlsAndPaperTextsKeepTheFacesAdvances) {
+  // A picture's font on the screen is the controls' font when name, size
+  // and weight agree, so the two share one loaded face; paper alone asks
+  // for the face's own advances.
+  frame::fontspec spec;
+  spec.name = "MS Sans Serif";
+  spec.size = 8;
+  EXPECT_EQ(frame::ui::qfont(spec), QFont("MS Sans Serif", 8));
+  EXPECT_EQ(frame::ui::qfont(spec).hintingPreference(), QApplication::font().hintingPreference());
+  EXPECT_EQ(frame::ui::qfont(spec, true).hintingPreference(), QFont::PreferVerticalHinting);
+
+  QImage img(16, 16, QImage::Format_RGB32);
+  QPixmap pix(16, 16);
+  QWidget w;
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  EXPECT_FALSE(frame::ui::ispaper(&img));
+  EXPECT_FALSE(frame::ui::ispaper(&pix));
+  EXPECT_FALSE(frame::ui::ispaper(&w));
+  EXPECT_FALSE(frame::ui::ispaper(nullptr));
+  EXPECT_TRUE(frame::ui::ispaper(&printer));
 }
 
 TEST(PageMeasurement, WithoutAPrinterAnA4Page) {
