@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "frame/ui/activation.h"
+#include "frame/ui/application.h"
 #include "frame/ui/artwork.h"
 #include "frame/ui/textfit.h"
 #include "frame/ui/twips.h"
@@ -26,7 +27,7 @@ QSize framemargins(const QWidget* mainwindow) {
 }
 
 QFont tahoma(double points) {
-  QFont f("Tahoma");
+  QFont f(facefamily("Tahoma"));
   f.setPointSizeF(points);
   return f;
 }

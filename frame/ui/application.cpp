@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
 #include <QStandardPaths>
 #include <vector>
 
@@ -47,6 +48,57 @@ QStringList winefontfolders() {
   return folders;
 }
 
+// The faces that stand in for the fonts the windows name, best first.
+struct standin {
+  QString name;
+  QStringList faces;
+};
+
+const std::vector<standin>& standins() {
+  static const std::vector<standin> table = [] {
+    const QStringList sans{"Liberation Sans", "Arimo", "DejaVu Sans"};
+    return std::vector<standin>{{"MS Sans Serif", sans},
+                                {"arial", sans},
+                                {"Tahoma", {"DejaVu Sans", "Liberation Sans"}},
+                                {"Rockwell", {"DejaVu Serif", "Liberation Serif"}}};
+  }();
+  return table;
+}
+
+// What facefamily learnt of the system's faces, kept until they change.
+struct faceknowledge {
+  QStringList families;  // a family with several foundries once
+  QHash<QString, QString> resolved;
+  bool read = false;
+  unsigned generation = 0;
+};
+
+faceknowledge& knowledge() {
+  static faceknowledge k;
+  return k;
+}
+
+faceknowledge& faces() {
+  faceknowledge& k = knowledge();
+  // A face registered or taken away by anyone since (the application's
+  // signal), or by registerdesignfonts and removedesignfonts (forgetfaces).
+  if (k.read && k.generation != fontgeneration()) k = faceknowledge{};
+  if (!k.read) {
+    for (QString f : QFontDatabase::families()) {
+      // "Family [Foundry]" where a family has several.
+      if (const qsizetype at = f.indexOf(QLatin1String(" [")); at > 0 && f.endsWith(u']')) f.truncate(at);
+      if (!k.families.contains(f, Qt::CaseInsensitive)) k.families << f;
+    }
+    k.generation = fontgeneration();
+    k.read = true;
+  }
+  return k;
+}
+
+void forgetfaces() { knowledge() = faceknowledge{}; }
+
+bool hasfamily(const QString& family) { return faces().families.contains(family, Qt::CaseInsensitive); }
+
 }  // namespace
 
 bool registerdesignfonts() {
@@ -58,6 +110,8 @@ bool registerdesignfonts() {
     designfontids().push_back(regular);
     const int bold = addface(d.filePath("tahomabd.ttf"), "Tahoma");
     if (bold >= 0) designfontids().push_back(bold);
+    forgetfaces();
+    installfontsubstitutes();
     return true;
   }
   return false;
@@ -66,6 +120,8 @@ bool registerdesignfonts() {
 void removedesignfonts() {
   for (int id : designfontids()) QFontDatabase::removeApplicationFont(id);
   designfontids().clear();
+  forgetfaces();
+  installfontsubstitutes();
 }
 
 bool designfontsregistered() { return !designfontids().empty(); }
@@ -81,13 +137,37 @@ unsigned fontgeneration() {
   return changes;
 }
 
+QString facefamily(const QString& name) {
+  faceknowledge& k = faces();
+  if (const auto it = k.resolved.constFind(name); it != k.resolved.constEnd()) return *it;
+  QString family = name;
+  if (!hasfamily(name)) {
+    for (const standin& s : standins()) {
+      if (s.name.compare(name, Qt::CaseInsensitive) != 0) continue;
+      for (const QString& face : s.faces) {
+        if (hasfamily(face)) {
+          family = face;
+          break;
+        }
+      }
+      break;
+    }
+  }
+  k.resolved.insert(name, family);
+  return family;
+}
+
 void installfontsubstitutes() {
-  const QStringList sans{"Liberation Sans", "Arimo", "DejaVu Sans"};
-  QFont::insertSubstitutions("MS Sans Serif", sans);
-  QFont::insertSubstitutions("arial", sans);
-  QFont::insertSubstitutions("Arial", sans);
-  QFont::insertSubstitutions("Tahoma", {"DejaVu Sans", "Liberation Sans"});
-  QFont::insertSubstitutions("Rockwell", {"DejaVu Serif", "Liberation Serif"});
+  for (const standin& s : standins()) {
+    // Only for a face the system lacks: Qt makes a font whose name has
+    // substitutes look up the system's fallback faces at once, a search of
+    // every face (0.5 to 1 ms each).
+    const bool lacks = !hasfamily(s.name);
+    for (const QString& name : {s.name, s.name.toLower(), s.name.toUpper().left(1) + s.name.mid(1)}) {
+      QFont::removeSubstitutions(name);
+      if (lacks) QFont::insertSubstitutions(name, s.faces);
+    }
+  }
 }
 
 void applynumberlocale(const QLocale& locale) {
@@ -106,7 +186,7 @@ void setupapplication(const QString& title) {
   // The platform's style, its group box frames drawn more cheaply.
   QApplication::setStyle(new suitestyle(QApplication::style()->name()));
   // The windows are laid out in twips for an 8-point sans serif.
-  QApplication::setFont(QFont("MS Sans Serif", 8));
+  QApplication::setFont(QFont(facefamily("MS Sans Serif"), 8));
   QApplication::setWindowIcon(madewhenasked(suiteicon));
   applynumberlocale(QLocale());
 }

@@ -34,8 +34,16 @@ void applynumberlocale(const QLocale& locale);
 
 // The fonts the windows name that Linux lacks: "MS Sans Serif" and "arial"
 // become Liberation Sans (Arial's metrics), "Tahoma" DejaVu Sans (where
-// registerdesignfonts found no Tahoma), "Rockwell" DejaVu Serif.
+// registerdesignfonts found no Tahoma), "Rockwell" DejaVu Serif. A name the
+// system has keeps no substitutes. Registering or taking away the design
+// fonts installs them anew.
 void installfontsubstitutes();
+// The family a font the windows name is made on: the name itself where the
+// system has that face (a registered Tahoma, a real Arial), else the first
+// of its substitutes the system has, else the name. A font asked for by its
+// real family is loaded without a search of the system's fallback faces
+// (0.5 to 1 ms for each name).
+QString facefamily(const QString& name);
 
 // The windows' Tahoma with the metrics of the design: the scalable faces
 // that Debian's fonts-wine ships (wine/fonts/tahoma.ttf and tahomabd.ttf

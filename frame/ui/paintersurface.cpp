@@ -21,7 +21,7 @@ bool ispaper(const QPaintDevice* device) {
 }
 
 QFont qfont(const frame::fontspec& f, bool paper) {
-  QFont q(QString::fromStdString(f.name));
+  QFont q(facefamily(QString::fromStdString(f.name)));
   q.setPointSizeF(f.size > 0 ? f.size : 1);
   q.setBold(f.bold);
   q.setItalic(f.italic);

@@ -48,7 +48,7 @@ database::database(QWidget* mainwindow, databasehost host)
       chooser_([this](const QString& dir) { return openwithdialog(this, dir); }) {
   setObjectName("database");
   setModal(true);
-  QFont tahoma("Tahoma");
+  QFont tahoma(frame::ui::facefamily("Tahoma"));
   tahoma.setPointSizeF(8.25);
   setFont(tahoma);
   setWindowTitle(caption);

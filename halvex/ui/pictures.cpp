@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include "frame/ui/application.h"
+
 namespace halvex::ui {
 
 namespace {
@@ -37,10 +39,10 @@ QPixmap stiffenerendspicture() {
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(1, 1, w - 2, h - 2));
 
-  QFont title("MS Sans Serif");
+  QFont title(frame::ui::facefamily("MS Sans Serif"));
   title.setPointSizeF(11);
   title.setBold(true);
-  QFont text("MS Sans Serif");
+  QFont text(frame::ui::facefamily("MS Sans Serif"));
   text.setPointSizeF(8.5);
 
   p.setFont(title);

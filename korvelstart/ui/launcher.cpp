@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "frame/ui/application.h"
 #include "frame/ui/picturebutton.h"
 #include "frame/ui/programs.h"
 #include "frame/ui/twips.h"
@@ -18,7 +19,7 @@ using frame::ui::pxy;
 namespace {
 
 QFont boldfont(const char* family, double points) {
-  QFont f(family);
+  QFont f(frame::ui::facefamily(family));
   f.setPointSizeF(points);
   f.setBold(true);
   return f;

@@ -13,6 +13,7 @@
 #include "frame/core/boxtable.h"
 #include "frame/core/convnum.h"
 #include "frame/ui/activation.h"
+#include "frame/ui/application.h"
 #include "frame/ui/inputbox.h"
 #include "frame/ui/materiallist.h"
 #include "frame/ui/textfit.h"
@@ -40,7 +41,7 @@ materialdialog::materialdialog(const materialcontext& ctx)
   setObjectName("mat");
   setModal(true);
   setWindowTitle("Material");
-  QFont tahoma("Tahoma");
+  QFont tahoma(frame::ui::facefamily("Tahoma"));
   tahoma.setPointSizeF(8);
   setFont(tahoma);
   build();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontInfo>
@@ -55,6 +56,16 @@ TEST(Fonts, TheDesignFontsHaveStandIns) {
   EXPECT_EQ(QFontInfo(QFont("arial")).family(), "Liberation Sans");
   EXPECT_EQ(QFontInfo(QFont("MS Sans Serif")).family(), "Liberation Sans");
   EXPECT_EQ(QCoreApplication::applicationName(), "korveltest");
+  // The windows' fonts are made on the face that stands in, by its name.
+  using frame::ui::facefamily;
+  EXPECT_EQ(facefamily("MS Sans Serif"), "Liberation Sans");
+  EXPECT_EQ(facefamily("arial"), "Liberation Sans");
+  EXPECT_EQ(facefamily("Arial"), "Liberation Sans");
+  EXPECT_EQ(facefamily("Rockwell"), "DejaVu Serif");
+  EXPECT_EQ(facefamily("DejaVu Sans"), "DejaVu Sans");
+  EXPECT_EQ(facefamily("No Such Face"), "No Such Face");
+  EXPECT_EQ(QApplication::font().family(), "Liberation Sans");
+  EXPECT_EQ(QApplication::font().pointSizeF(), 8);
 }
 
 // fonts-wine's scalable Tahoma is registered at set-up (the tests' main
@@ -71,14 +82,22 @@ TEST(Fonts, TheMetricCompatibleTahoma) {
   EXPECT_EQ(QFontInfo(tahoma()).family(), "Tahoma");
   EXPECT_EQ(QFontInfo(tahoma(true)).family(), "Tahoma");
   EXPECT_TRUE(QFontInfo(tahoma(true)).bold());
+  // A face the system has keeps no substitutes (they would make Qt search
+  // every fallback face for it).
+  EXPECT_EQ(frame::ui::facefamily("Tahoma"), "Tahoma");
+  EXPECT_TRUE(QFont::substitutes("Tahoma").isEmpty());
   const double width = QFontMetricsF(tahoma()).horizontalAdvance("3273.0");
   EXPECT_TRUE(frame::ui::registerdesignfonts());  // again: nothing changes
   frame::ui::removedesignfonts();
   EXPECT_FALSE(frame::ui::designfontsregistered());
   EXPECT_EQ(QFontInfo(tahoma()).family(), "DejaVu Sans");
+  EXPECT_EQ(frame::ui::facefamily("Tahoma"), "DejaVu Sans");
+  EXPECT_FALSE(QFont::substitutes("Tahoma").isEmpty());
   EXPECT_GT(QFontMetricsF(tahoma()).horizontalAdvance("3273.0"), 1.08 * width);
   EXPECT_TRUE(frame::ui::registerdesignfonts());
   EXPECT_EQ(QFontInfo(tahoma()).family(), "Tahoma");
+  EXPECT_EQ(frame::ui::facefamily("Tahoma"), "Tahoma");
+  EXPECT_TRUE(QFont::substitutes("Tahoma").isEmpty());
 }
 
 }  // namespace

@@ -144,8 +144,8 @@ TEST(PainterSurface, ScreenTextsAreHintedAsTheControlsAndPaperTextsKeepTheFacesA
   frame::fontspec spec;
   spec.name = "MS Sans Serif";
   spec.size = 8;
-  EXPECT_EQ(frame::ui::qfont(spec), QFont("MS Sans Serif", 8));
-  EXPECT_EQ(frame::ui::qfont(spec).hintingPreference(), QApplication::font().hintingPreference());
+  // The tests' main sets up as the programs do: 8-point "MS Sans Serif".
+  EXPECT_EQ(frame::ui::qfont(spec), QApplication::font());
   EXPECT_EQ(frame::ui::qfont(spec, true).hintingPreference(), QFont::PreferVerticalHinting);
 
   QImage img(16, 16, QImage::Format_RGB32);
