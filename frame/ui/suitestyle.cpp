@@ -144,30 +144,30 @@ class recording : public QPaintDevice {
 suitestyle::piecefill lookat(const QImage& img, const QRect& source) {
   using kind = suitestyle::piecefill::kind;
   suitestyle::piecefill f;
-  if (!img.rect().contains(source)) return f;
+  if (!img.rect().contains(source) || img.format() != QImage::Format_ARGB32_Premultiplied) return f;
+  // The pixels as they lie (img.pixel would convert each one).
+  const auto pixel = [&img](int x, int y) { return reinterpret_cast<const QRgb*>(img.constScanLine(y))[x]; };
   const auto same = [](QRgb c) { return qPremultiply(qUnpremultiply(c)) == c; };
   bool rows = true, columns = true;
   for (int y = source.top(); y <= source.bottom() && (rows || columns); ++y) {
     for (int x = source.left(); x <= source.right(); ++x) {
-      const QRgb c = img.pixel(x, y);
-      if (c != img.pixel(source.left(), y)) rows = false;
-      if (c != img.pixel(x, source.top())) columns = false;
+      const QRgb c = pixel(x, y);
+      if (c != pixel(source.left(), y)) rows = false;
+      if (c != pixel(x, source.top())) columns = false;
       if (!same(c)) rows = columns = false;
     }
   }
   if (rows && columns) {
     f.how = kind::plain;
-    f.colours.push_back(QColor::fromRgba(qUnpremultiply(img.pixel(source.topLeft()))));
+    f.colours.push_back(QColor::fromRgba(qUnpremultiply(pixel(source.left(), source.top()))));
   } else if (rows) {
     f.how = kind::rows;
     for (int y = source.top(); y <= source.bottom(); ++y) {
-      f.colours.push_back(QColor::fromRgba(qUnpremultiply(img.pixel(source.left(), y))));
+      f.colours.push_back(QColor::fromRgba(qUnpremultiply(pixel(source.left(), y))));
     }
   } else if (columns) {
     f.how = kind::columns;
-    for (int x = source.left(); x <= source.right(); ++x) {
-      f.colours.push_back(QColor::fromRgba(qUnpremultiply(img.pixel(x, source.top()))));
-    }
+    f.row = QPixmap::fromImage(img.copy(source.left(), source.top(), source.width(), 1));
   }
   return f;
 }
@@ -248,9 +248,9 @@ bool suitestyle::drawgroupboxframe(const QStyleOption* option, QPainter* painter
         fillinbands(painter, QRect(t.left(), t.top() + i, t.width(), 1), f.colours[static_cast<std::size_t>(i)]);
       }
     } else if (f.how == kind::columns && t.width() == p.source.width()) {
-      for (int i = 0; i < t.width(); ++i) {
-        fillinbands(painter, QRect(t.left() + i, t.top(), 1, t.height()), f.colours[static_cast<std::size_t>(i)]);
-      }
+      // The row repeated down: a span a row, where a fill a column would
+      // make one for every pixel of a side (the most of a frame's cost).
+      if (!t.isEmpty()) inbands(painter, t, [&](const QRect& band) { painter->drawTiledPixmap(band, f.row); });
     } else {
       painter->save();
       painter->setRenderHint(QPainter::SmoothPixmapTransform, false);

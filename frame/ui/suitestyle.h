@@ -52,7 +52,8 @@ class suitestyle : public QProxyStyle {
   // stretched as it is.
   struct piecefill {
     enum class kind { stretched, plain, rows, columns } how = kind::stretched;
-    std::vector<QColor> colours;
+    std::vector<QColor> colours;  // plain: one; rows: one a row
+    QPixmap row;                  // columns: one row of the piece, to repeat down
   };
 
  private:
