@@ -161,12 +161,10 @@ void installfontsubstitutes() {
   for (const standin& s : standins()) {
     // Only for a face the system lacks: Qt makes a font whose name has
     // substitutes look up the system's fallback faces at once, a search of
-    // every face (0.5 to 1 ms each).
-    const bool lacks = !hasfamily(s.name);
-    for (const QString& name : {s.name, s.name.toLower(), s.name.toUpper().left(1) + s.name.mid(1)}) {
-      QFont::removeSubstitutions(name);
-      if (lacks) QFont::insertSubstitutions(name, s.faces);
-    }
+    // every face (0.5 to 1 ms each). Qt keys them by the name in lower
+    // case, so "Arial" is "arial".
+    QFont::removeSubstitutions(s.name);
+    if (!hasfamily(s.name)) QFont::insertSubstitutions(s.name, s.faces);
   }
 }
 

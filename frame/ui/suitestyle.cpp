@@ -250,7 +250,7 @@ bool suitestyle::drawgroupboxframe(const QStyleOption* option, QPainter* painter
     } else if (f.how == kind::columns && t.width() == p.source.width()) {
       // The row repeated down: a span a row, where a fill a column would
       // make one for every pixel of a side (the most of a frame's cost).
-      if (!t.isEmpty()) inbands(painter, t, [&](const QRect& band) { painter->drawTiledPixmap(band, f.row); });
+      inbands(painter, t, [&](const QRect& band) { painter->drawTiledPixmap(band, f.row); });
     } else {
       painter->save();
       painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
