@@ -107,7 +107,12 @@ void textcache::endpaint() {
 }
 
 paintersurface::paintersurface(QPainter& painter, QRectF area, std::optional<QColor> background, textcache* cache)
-    : painter_(&painter), device_(painter.device()), area_(area), background_(background), cache_(cache), paper_(ispaper(device_)) {
+    : painter_(&painter),
+      device_(painter.device()),
+      area_(area),
+      background_(background),
+      cache_(cache),
+      paper_(ispaper(device_)) {
   painter_->resetTransform();
   const double dpi = device_ != nullptr ? device_->logicalDpiX() : 96;
   setdevice(area.width(), area.height(), dpi);
